@@ -1,0 +1,6 @@
+#include "AppTypes.h"
+
+const char* AppVersionText()
+{
+    return "V2.1";
+}
