@@ -1,0 +1,78 @@
+#include "DebugPrompts.h"
+
+#include "Prompt.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+bool IsDebugMode()
+{
+    // A fresh QFileInfo each time: the marker may come and go while we run.
+    const QFileInfo marker(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("debug.kel")));
+    return marker.isFile();
+}
+
+bool DebugMsg(const QString& text)
+{
+    if (!IsDebugMode())
+        return true;
+    return PromptYesNo(QStringLiteral("Debug:&") + text);
+}
+
+bool DebugInfo(const QString& text, bool ask)
+{
+    if (!IsDebugMode())
+        return true;
+    const QString message = QStringLiteral("Debug Info:&") + text;
+    if (ask)
+        return PromptYesNo(message);
+    Exclamation(message);
+    return true;
+}
+
+void DebugCounter(bool restart)
+{
+    static qint32 counter = 1;
+    qint32 number;
+    if (restart) {
+        number = 1;
+        counter = 2;
+    } else {
+        number = counter;
+        // Wraps like the 32-bit counter it is, without signed overflow.
+        counter = qint32(quint32(counter) + 1u);
+    }
+    PromptOK(QString::asprintf("Debug: %d", number));
+}
+
+namespace {
+
+// The default decimal text of a double: up to 15 significant digits, no
+// trailing zeros; "inf", "-inf" and "nan" for the special values.
+QString DefaultDoubleText(double x)
+{
+    return QString::number(x, 'g', 15);
+}
+
+} // namespace
+
+bool DebugRatio(double divisor, double dividend, double expected)
+{
+    const double quotient = dividend / divisor;
+    if (DefaultDoubleText(quotient) == DefaultDoubleText(expected))
+        return true;
+    PromptOK(QString::asprintf("Debug: %f => %f", quotient, expected));
+    return false;
+}
+
+QString SqlErrorText(const QSqlQuery& statement)
+{
+    const QSqlError error = statement.lastError();
+    const QString codeText = error.nativeErrorCode();
+    return QStringLiteral("ErrCode:%1&Error:%2&Queue:%3")
+        .arg(codeText.toInt())
+        .arg(codeText, DeQtfLf(statement.lastQuery()));
+}
