@@ -1,0 +1,3 @@
+#include "DbLoginSettings.h"
+
+DbLoginSettings::DbLoginSettings() = default;

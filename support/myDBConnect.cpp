@@ -1,0 +1,240 @@
+#include "myDBConnect.h"
+
+#include "Prompt.h"
+#include "Translation.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<quint64> connectionCounter{0};
+
+// Seconds a connect may take before it gives up, so an unreachable host
+// never freezes the program.
+constexpr int connectTimeoutSeconds = 5;
+
+// Fills each "%s" of a format, in order, with the next argument.
+QString FillFormat(const QString& format, const QStringList& args)
+{
+    QString out;
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        if (format.at(i) == QLatin1Char('%') && i + 1 < format.size()
+            && format.at(i + 1) == QLatin1Char('s')) {
+            if (next < args.size())
+                out += args.at(next++);
+            ++i;
+        } else {
+            out += format.at(i);
+        }
+    }
+    return out;
+}
+
+// A character-set name is spliced into SET NAMES, so only plain identifiers
+// are ever sent; anything else could change the statement.
+bool IsPlainName(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    for (QChar c : name) {
+        const char16_t u = c.unicode();
+        const bool ok = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z')
+                        || (u >= u'0' && u <= u'9') || u == u'_';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+QString ServerMessage(const QSqlError& e)
+{
+    return e.databaseText().isEmpty() ? e.driverText() : e.databaseText();
+}
+
+} // namespace
+
+// ---- Session ----------------------------------------------------------------
+
+myDBConnect::Session::Session() = default;
+
+myDBConnect::Session::~Session()
+{
+    if (name.isEmpty())
+        return;
+    if (db.isOpen())
+        db.close();
+    // The registry entry may only go once no handle on it is left.
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name);
+}
+
+bool myDBConnect::Session::Connect(const DbLoginSettings& login)
+{
+    if (name.isEmpty()) {
+        name = QStringLiteral("myDBConnect_%1").arg(++connectionCounter);
+        db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
+    }
+    db.setDatabaseName(login.database);
+    db.setHostName(login.host);
+    db.setPort(login.port);
+    db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1").arg(connectTimeoutSeconds));
+    // This overload hands the password to the driver without keeping it.
+    if (db.open(login.user, login.password))
+        return true;
+    const QSqlError e = db.lastError();
+    SetError(e.nativeErrorCode().toInt(), e.nativeErrorCode(), QString(), ServerMessage(e));
+    return false;
+}
+
+bool myDBConnect::Session::IsOpen() const
+{
+    return db.isOpen();
+}
+
+void myDBConnect::Session::Close()
+{
+    if (db.isOpen())
+        db.close();
+}
+
+bool myDBConnect::Session::Run(QSqlQuery& query, const QString& statement,
+                               const QVariantList& values)
+{
+    bool ok;
+    if (values.isEmpty()) {
+        ok = query.exec(statement);
+    } else {
+        ok = query.prepare(statement);
+        if (ok) {
+            for (const QVariant& v : values)
+                query.addBindValue(v);
+            ok = query.exec();
+        }
+    }
+    if (!ok) {
+        const QSqlError e = query.lastError();
+        SetError(e.nativeErrorCode().toInt(), e.nativeErrorCode(), statement, ServerMessage(e));
+    }
+    return ok;
+}
+
+void myDBConnect::Session::SetError(int code, const QString& codeText, const QString& statement,
+                                    const QString& message)
+{
+    errorCode = code;
+    errorCodeText = codeText;
+    errorStatement = statement;
+    errorMessage = message;
+}
+
+void myDBConnect::Session::ClearError()
+{
+    SetError(0, QString(), QString(), QString());
+}
+
+// ---- myDBConnect ------------------------------------------------------------
+
+myDBConnect::myDBConnect() = default;
+
+myDBConnect::~myDBConnect()
+{
+    ReleaseLock(true);
+    myDBConnect::CloseSession();
+}
+
+void myDBConnect::RecordError()
+{
+    lastError = QStringLiteral("Last Error:%1&Code:%2&Statement:%3")
+                    .arg(QString::number(session.GetErrorCode()),
+                         DeQtfLf(session.GetErrorCodeString()),
+                         DeQtfLf(session.GetErrorStatement()));
+}
+
+bool myDBConnect::Connect(bool showError)
+{
+    lastError.clear();
+    session.ClearError();
+    if (session.IsOpen())
+        return true;
+    if (!session.Connect(settings)) {
+        RecordError();
+        if (showError)
+            PromptOK(FillFormat(t_("Database %s:%s Connection Error"),
+                                {DeQtf(settings.host), DeQtf(settings.database)}));
+        return false;
+    }
+    const QString statement = QStringLiteral("SET NAMES '") + settings.charset + QLatin1Char('\'');
+    if (!IsPlainName(settings.charset)) {
+        session.SetError(0, QString(), statement, QStringLiteral("Invalid character set name"));
+        RecordError();
+        return false;
+    }
+    QSqlQuery query(session.Database());
+    if (!session.Run(query, statement)) {
+        RecordError();
+        return false;
+    }
+    return true;
+}
+
+bool myDBConnect::LockRecord(const QString& name, bool showError)
+{
+    lastError.clear();
+    lockName = QStringLiteral("dblock_") + name;
+    if (!session.IsOpen() && !Connect(true)) {
+        RecordError();
+        return false;
+    }
+    QSqlQuery query(session.Database());
+    if (!session.Run(query, QStringLiteral("SELECT GET_LOCK(?, 1)"), {lockName})) {
+        RecordError();
+        if (showError)
+            Exclamation(t_("Cannot lock the record!"));
+        return false;
+    }
+    query.next();
+    const QString value =
+        query.isValid() && !query.isNull(0) ? query.value(0).toString() : QString();
+    if (value == QLatin1String("1"))
+        return true;
+    if (showError)
+        Exclamation(t_("Someone is using this record, please try later!"));
+    return false;
+}
+
+bool myDBConnect::ReleaseLock(bool showError)
+{
+    lastError.clear();
+    if (!session.IsOpen())
+        return false;
+    QSqlQuery query(session.Database());
+    // An empty name goes as an empty text, not as NULL.
+    const QString name = lockName.isNull() ? QStringLiteral("") : lockName;
+    if (!session.Run(query, QStringLiteral("SELECT RELEASE_LOCK(?)"), {name})) {
+        RecordError();
+        if (showError)
+            Exclamation(t_("Cannot release the locked record!"));
+        return false;
+    }
+    return true;
+}
+
+void myDBConnect::CloseSession()
+{
+    if (session.IsOpen())
+        session.Close();
+}
+
+void myDBConnect::Disconnect()
+{
+    CloseSession();
+}
+
+bool myDBConnect::IsOpen() const
+{
+    return session.IsOpen();
+}

@@ -1,0 +1,791 @@
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+#include "DbLoginSettings.h"
+#include "Prompt.h"
+#include "myDBConnect.h"
+#include "myInnoConnect.h"
+
+#include <memory>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+// Runs against the real MariaDB server named by TALLIX_TEST_DB_* (see
+// scripts/testdb-start). A second connection, the observer, looks at what the
+// connection under test left on the server.
+
+namespace {
+
+QStringList& LoggedMessages()
+{
+    static QStringList messages;
+    return messages;
+}
+
+QtMessageHandler previousHandler = nullptr;
+
+void CollectMessages(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    LoggedMessages().append(text);
+    if (previousHandler)
+        previousHandler(type, context, text);
+}
+
+// A TCP socket of its own on 127.0.0.1 and a free port; listening, the
+// kernel completes connections that nobody ever answers.
+class LocalSocket {
+public:
+    explicit LocalSocket(bool listening)
+    {
+        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&a), len) != 0
+            || (listening && ::listen(fd, 4) != 0)
+            || ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+            return;
+        port = ntohs(a.sin_port);
+    }
+    ~LocalSocket()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    LocalSocket(const LocalSocket&) = delete;
+    LocalSocket& operator=(const LocalSocket&) = delete;
+    int port = 0;
+
+private:
+    int fd = -1;
+};
+
+const char* const observerName = "tst_DbConnect_observer";
+const char* const table = "tst_dbconnect_rows";
+
+} // namespace
+
+class tst_DbConnect : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void freshObjectLeavesNothing();
+    void connectSetsCharset_data();
+    void connectSetsCharset();
+    void failingSetNamesKeepsSessionOpen();
+    void charsetCannotChangeStatement_data();
+    void charsetCannotChangeStatement();
+    void wrongPassword();
+    void lockRecordShowsConnectBoxAlways_data();
+    void lockRecordShowsConnectBoxAlways();
+    void closedPortFailsFast();
+    void silentServerTimesOut();
+    void lockHeldElsewhere_data();
+    void lockHeldElsewhere();
+    void lockAndRelease();
+    void lockNameReachesServerUnchanged_data();
+    void lockNameReachesServerUnchanged();
+    void releaseOnClosedSession();
+    void lostSessionLockAndRelease_data();
+    void lostSessionLockAndRelease();
+    void beginTwiceSendsOneStart();
+    void commit();
+    void commitWithoutBegin();
+    void rollbackWithoutBeginStillSent();
+    void closeSessionRollsBack();
+    void failedRollbackStillCloses();
+    void executeAndInsertedId();
+    void closedSessionOperations();
+    void destructionReleasesRollsBackAndCloses();
+    void destructionWithLostSessionWarnsOnce();
+
+private:
+    DbLoginSettings Login() const;
+    QVariant Observe(const QString& sql, const QVariantList& values = {});
+    static QVariant OnSession(myDBConnect& c, const QString& sql);
+    void KillSession(myDBConnect& c);
+    int RowCount();
+    static int StatusCounter(myDBConnect& c, const char* name);
+    void ExpectNoPrompts();
+
+    bool haveServer = false;
+    QString skipReason;
+};
+
+DbLoginSettings tst_DbConnect::Login() const
+{
+    DbLoginSettings s;
+    s.host = qEnvironmentVariable("TALLIX_TEST_DB_HOST");
+    s.port = qEnvironmentVariableIntValue("TALLIX_TEST_DB_PORT");
+    s.database = qEnvironmentVariable("TALLIX_TEST_DB_NAME");
+    s.user = qEnvironmentVariable("TALLIX_TEST_DB_USER");
+    s.password = qEnvironmentVariable("TALLIX_TEST_DB_PASSWORD");
+    return s;
+}
+
+void tst_DbConnect::initTestCase()
+{
+    previousHandler = qInstallMessageHandler(CollectMessages);
+    const bool required = qEnvironmentVariable("TALLIX_REQUIRE_DB") == QLatin1String("1");
+    for (const char* var : {"TALLIX_TEST_DB_HOST", "TALLIX_TEST_DB_PORT", "TALLIX_TEST_DB_NAME",
+                            "TALLIX_TEST_DB_USER", "TALLIX_TEST_DB_PASSWORD"}) {
+        if (qEnvironmentVariableIsEmpty(var)) {
+            skipReason = QStringLiteral("%1 is not set (start a server with scripts/testdb-start)")
+                             .arg(QLatin1String(var));
+            if (required)
+                QFAIL(qPrintable(skipReason));
+            return;
+        }
+    }
+    QVERIFY2(QSqlDatabase::isDriverAvailable(QStringLiteral("QMYSQL")),
+             "the QMYSQL driver is missing (libqt6sql6-mysql)");
+
+    const DbLoginSettings s = Login();
+    QSqlDatabase obs = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), observerName);
+    obs.setHostName(s.host);
+    obs.setPort(s.port);
+    obs.setDatabaseName(s.database);
+    obs.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=5"));
+    QVERIFY2(obs.open(s.user, s.password), qPrintable(obs.lastError().text()));
+    QSqlQuery q(obs);
+    QVERIFY(q.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(table)));
+    QVERIFY2(q.exec(QStringLiteral("CREATE TABLE %1 (id INT AUTO_INCREMENT PRIMARY KEY, "
+                                   "v VARCHAR(40)) ENGINE=InnoDB")
+                        .arg(table)),
+             qPrintable(q.lastError().text()));
+    haveServer = true;
+}
+
+void tst_DbConnect::cleanupTestCase()
+{
+    if (haveServer) {
+        {
+            QSqlQuery q(QSqlDatabase::database(observerName, false));
+            q.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(table));
+        }
+        QSqlDatabase::database(observerName, false).close();
+    }
+    QSqlDatabase::removeDatabase(observerName);
+    // Whatever happened, the password never reached the log.
+    const QString password = qEnvironmentVariable("TALLIX_TEST_DB_PASSWORD");
+    if (!password.isEmpty())
+        for (const QString& m : LoggedMessages())
+            QVERIFY2(!m.contains(password), "the password was logged");
+    qInstallMessageHandler(previousHandler);
+}
+
+void tst_DbConnect::init()
+{
+    if (!haveServer)
+        QSKIP(qPrintable(skipReason));
+    QSqlQuery q(QSqlDatabase::database(observerName, false));
+    QVERIFY(q.exec(QStringLiteral("TRUNCATE TABLE %1").arg(table)));
+    QVERIFY(q.exec(QStringLiteral("SELECT RELEASE_ALL_LOCKS()")));
+    LoggedMessages().clear();
+    PromptScript::Begin();
+}
+
+void tst_DbConnect::cleanup()
+{
+    PromptScript::End();
+}
+
+QVariant tst_DbConnect::Observe(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery q(QSqlDatabase::database(observerName, false));
+    bool ok = q.prepare(sql);
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    ok = ok && q.exec() && q.next();
+    if (!ok)
+        qWarning("observer query failed: %s", qPrintable(q.lastError().text()));
+    return ok ? q.value(0) : QVariant();
+}
+
+QVariant tst_DbConnect::OnSession(myDBConnect& c, const QString& sql)
+{
+    QSqlQuery q(c.session.Database());
+    if (!q.exec(sql) || !q.next())
+        return QVariant();
+    return q.value(0);
+}
+
+void tst_DbConnect::KillSession(myDBConnect& c)
+{
+    const QVariant id = OnSession(c, QStringLiteral("SELECT CONNECTION_ID()"));
+    QVERIFY(id.isValid());
+    QSqlQuery q(QSqlDatabase::database(observerName, false));
+    QVERIFY2(q.exec(QStringLiteral("KILL CONNECTION %1").arg(id.toLongLong())),
+             qPrintable(q.lastError().text()));
+    QVERIFY(c.IsOpen()); // the client has not noticed yet
+}
+
+int tst_DbConnect::RowCount()
+{
+    return Observe(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt();
+}
+
+int tst_DbConnect::StatusCounter(myDBConnect& c, const char* name)
+{
+    QSqlQuery q(c.session.Database());
+    if (!q.exec(QStringLiteral("SHOW SESSION STATUS LIKE '%1'").arg(QLatin1String(name)))
+        || !q.next())
+        return -1;
+    return q.value(1).toInt();
+}
+
+void tst_DbConnect::ExpectNoPrompts()
+{
+    const QList<PromptRecord> taken = PromptScript::Taken();
+    for (const PromptRecord& r : taken)
+        qWarning("unexpected prompt: %s", qPrintable(r.shown));
+    QCOMPARE(taken.size(), 0);
+}
+
+// ---- connect ------------------------------------------------------------------
+
+void tst_DbConnect::freshObjectLeavesNothing()
+{
+    const QStringList before = QSqlDatabase::connectionNames();
+    {
+        myInnoConnect db;
+        QVERIFY(!db.IsOpen());
+        QCOMPARE(db.settings.charset, QStringLiteral("UTF8"));
+        QCOMPARE(db.settings.port, 3306);
+        QVERIFY(db.settings.host.isEmpty() && db.settings.user.isEmpty()
+                && db.settings.password.isEmpty() && db.settings.database.isEmpty());
+        QVERIFY(!db.inTransaction);
+    }
+    ExpectNoPrompts();
+    QCOMPARE(QSqlDatabase::connectionNames(), before);
+    QVERIFY2(LoggedMessages().isEmpty(), qPrintable(LoggedMessages().join('\n')));
+}
+
+void tst_DbConnect::connectSetsCharset_data()
+{
+    QTest::addColumn<QString>("charset");
+    QTest::addColumn<QString>("serverCharset");
+    QTest::newRow("UTF8 selects utf8mb3") << "UTF8" << "utf8mb3";
+    QTest::newRow("utf8mb4") << "utf8mb4" << "utf8mb4";
+    QTest::newRow("latin1") << "latin1" << "latin1";
+}
+
+void tst_DbConnect::connectSetsCharset()
+{
+    QFETCH(QString, charset);
+    QFETCH(QString, serverCharset);
+    myInnoConnect db;
+    db.settings = Login();
+    db.settings.charset = charset;
+    db.lastError = QStringLiteral("stale");
+    QVERIFY(db.Connect(true));
+    QVERIFY(db.IsOpen());
+    QVERIFY(db.lastError.isEmpty());
+    QCOMPARE(OnSession(db, QStringLiteral("SELECT @@character_set_client")).toString(), serverCharset);
+    QCOMPARE(OnSession(db, QStringLiteral("SELECT @@character_set_results")).toString(), serverCharset);
+    // An open session answers at once and sends nothing more.
+    QVERIFY(db.Connect(true));
+    ExpectNoPrompts();
+}
+
+void tst_DbConnect::failingSetNamesKeepsSessionOpen()
+{
+    myInnoConnect db;
+    db.settings = Login();
+    db.settings.charset = QStringLiteral("nosuchset");
+    QVERIFY(!db.Connect(true));
+    QVERIFY(db.IsOpen());
+    QCOMPARE(db.lastError, QStringLiteral("Last Error:1115&Code:1115&Statement:SET NAMES 'nosuchset'"));
+    ExpectNoPrompts();
+
+    // The open session goes straight to the lock query.
+    QVERIFY(db.LockRecord(QStringLiteral("cs"), true));
+    QVERIFY(db.lastError.isEmpty());
+    QCOMPARE(Observe(QStringLiteral("SELECT IS_FREE_LOCK('dblock_cs')")).toInt(), 0);
+    QVERIFY(db.Connect(true));
+    QVERIFY(db.lastError.isEmpty());
+    ExpectNoPrompts();
+}
+
+void tst_DbConnect::charsetCannotChangeStatement_data()
+{
+    QTest::addColumn<QString>("charset");
+    QTest::newRow("quote and statement") << QStringLiteral("latin1'; DROP TABLE tst_dbconnect_rows; -- ");
+    QTest::newRow("quote and option") << QStringLiteral("latin1' COLLATE 'latin1_bin");
+    QTest::newRow("backslash") << QStringLiteral("latin1\\");
+    QTest::newRow("empty") << QString();
+}
+
+void tst_DbConnect::charsetCannotChangeStatement()
+{
+    QFETCH(QString, charset);
+    myInnoConnect db;
+    db.settings = Login();
+    db.settings.charset = charset;
+    QVERIFY(!db.Connect(true));
+    QVERIFY(db.IsOpen());
+    QVERIFY(db.lastError.startsWith(QStringLiteral("Last Error:0&Code:&Statement:SET NAMES")));
+    QCOMPARE(QtfToPlain(db.lastError).section('\n', 2),
+             QStringLiteral("Statement:SET NAMES '") + charset + "'");
+    ExpectNoPrompts();
+    // Nothing was sent: the table is still there and the character set was
+    // never changed to latin1.
+    QVERIFY(Observe(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).isValid());
+    QVERIFY(OnSession(db, QStringLiteral("SELECT @@character_set_client")).toString()
+            != QLatin1String("latin1"));
+}
+
+void tst_DbConnect::wrongPassword()
+{
+    myInnoConnect db;
+    db.settings = Login();
+    db.settings.password = QStringLiteral("wrong-Secret-%1").arg(db.settings.password);
+    QVERIFY(!db.Connect(true));
+    QVERIFY(!db.IsOpen());
+    QCOMPARE(db.lastError, QStringLiteral("Last Error:1045&Code:1045&Statement:"));
+    const QList<PromptRecord> taken = PromptScript::Taken();
+    QCOMPARE(taken.size(), 1);
+    QCOMPARE(taken.at(0).kind, PromptKind::Information);
+    QCOMPARE(taken.at(0).shown, QStringLiteral("Database %1:%2 Connection Error")
+                                    .arg(db.settings.host, db.settings.database));
+    // The secret is in no text and is not kept by the connection.
+    QVERIFY(!db.lastError.contains(QLatin1String("Secret")));
+    QVERIFY(!taken.at(0).text.contains(QLatin1String("Secret")));
+    QVERIFY(!db.session.GetLastError().contains(QLatin1String("Secret")));
+    QVERIFY(db.session.Database().password().isEmpty());
+    for (const QString& m : LoggedMessages())
+        QVERIFY2(!m.contains(QLatin1String("Secret")), qPrintable(m));
+
+    // Without showError the failure is silent.
+    PromptScript::Clear();
+    QVERIFY(!db.Connect(false));
+    QCOMPARE(db.lastError, QStringLiteral("Last Error:1045&Code:1045&Statement:"));
+    ExpectNoPrompts();
+
+    // The same object connects once the password is right.
+    db.settings.password = Login().password;
+    QVERIFY(db.Connect(false));
+    QVERIFY(db.session.Database().password().isEmpty());
+}
+
+void tst_DbConnect::lockRecordShowsConnectBoxAlways_data()
+{
+    QTest::addColumn<bool>("showError");
+    QTest::newRow("showError") << true;
+    QTest::newRow("silent") << false;
+}
+
+void tst_DbConnect::lockRecordShowsConnectBoxAlways()
+{
+    QFETCH(bool, showError);
+    myInnoConnect db;
+    db.settings = Login();
+    db.settings.password = QStringLiteral("wrong");
+    db.lockName = QStringLiteral("dblock_old");
+    QVERIFY(!db.LockRecord(QStringLiteral("rec"), showError));
+    QCOMPARE(db.lockName, QStringLiteral("dblock_rec"));
+    QCOMPARE(db.lastError, QStringLiteral("Last Error:1045&Code:1045&Statement:"));
+    const QList<PromptRecord> taken = PromptScript::Taken();
+    QCOMPARE(taken.size(), 1);
+    QCOMPARE(taken.at(0).kind, PromptKind::Information);
+    QCOMPARE(taken.at(0).shown, QStringLiteral("Database %1:%2 Connection Error")
+                                    .arg(db.settings.host, db.settings.database));
+}
+
+void tst_DbConnect::closedPortFailsFast()
+{
+    // A port that was free a moment ago.
+    int port = 0;
+    {
+        LocalSocket probe(false);
+        port = probe.port;
+    }
+    QVERIFY(port > 0);
+
+    myInnoConnect db;
+    db.settings = Login();
+    db.settings.host = QStringLiteral("127.0.0.1");
+    db.settings.port = port;
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!db.Connect(true));
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(!db.IsOpen());
+    QCOMPARE(db.lastError, QStringLiteral("Last Error:2002&Code:2002&Statement:"));
+    QCOMPARE(PromptScript::Taken().size(), 1);
+    QCOMPARE(PromptScript::Taken().at(0).shown,
+             QStringLiteral("Database 127.0.0.1:%1 Connection Error").arg(db.settings.database));
+}
+
+void tst_DbConnect::silentServerTimesOut()
+{
+    // A server that takes the connection and never greets: without a connect
+    // timeout the program would wait for minutes.
+    LocalSocket silent(true);
+    QVERIFY(silent.port > 0);
+    myInnoConnect db;
+    db.settings = Login();
+    db.settings.host = QStringLiteral("127.0.0.1");
+    db.settings.port = silent.port;
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!db.Connect(false));
+    QVERIFY2(timer.elapsed() < 15000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(!db.IsOpen());
+    QVERIFY(db.lastError.startsWith(QStringLiteral("Last Error:20")));
+    ExpectNoPrompts();
+}
+
+// ---- record lock -------------------------------------------------------------
+
+void tst_DbConnect::lockHeldElsewhere_data()
+{
+    QTest::addColumn<bool>("showError");
+    QTest::newRow("showError") << true;
+    QTest::newRow("silent") << false;
+}
+
+void tst_DbConnect::lockHeldElsewhere()
+{
+    QFETCH(bool, showError);
+    QCOMPARE(Observe(QStringLiteral("SELECT GET_LOCK('dblock_busy', 0)")).toInt(), 1);
+    myInnoConnect db;
+    db.settings = Login();
+    QVERIFY(db.Connect(true));
+    db.lastError = QStringLiteral("stale");
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!db.LockRecord(QStringLiteral("busy"), showError));
+    const qint64 waited = timer.elapsed();
+    QVERIFY2(waited >= 900 && waited < 3000, qPrintable(QString::number(waited)));
+    QVERIFY(db.lastError.isEmpty());
+    QCOMPARE(db.lockName, QStringLiteral("dblock_busy"));
+    const QList<PromptRecord> taken = PromptScript::Taken();
+    if (showError) {
+        QCOMPARE(taken.size(), 1);
+        QCOMPARE(taken.at(0).kind, PromptKind::Warning);
+        QCOMPARE(taken.at(0).shown, QStringLiteral("Someone is using this record, please try later!"));
+    } else {
+        QCOMPARE(taken.size(), 0);
+    }
+
+    // Once the other session lets go, the lock is ours.
+    QCOMPARE(Observe(QStringLiteral("SELECT RELEASE_LOCK('dblock_busy')")).toInt(), 1);
+    PromptScript::Clear();
+    QVERIFY(db.LockRecord(QStringLiteral("busy"), showError));
+    QCOMPARE(Observe(QStringLiteral("SELECT IS_USED_LOCK('dblock_busy')")),
+             OnSession(db, QStringLiteral("SELECT CONNECTION_ID()")));
+    ExpectNoPrompts();
+}
+
+void tst_DbConnect::lockAndRelease()
+{
+    myInnoConnect db;
+    db.settings = Login();
+    // LockRecord connects a closed session itself.
+    QVERIFY(db.LockRecord(QStringLiteral("42"), true));
+    QVERIFY(db.IsOpen());
+    QCOMPARE(db.lockName, QStringLiteral("dblock_42"));
+    QCOMPARE(Observe(QStringLiteral("SELECT IS_FREE_LOCK('dblock_42')")).toInt(), 0);
+    // Taking it again in the same session is granted too.
+    QVERIFY(db.LockRecord(QStringLiteral("42"), true));
+
+    db.lastError = QStringLiteral("stale");
+    QVERIFY(db.ReleaseLock(true));
+    QVERIFY(db.lastError.isEmpty());
+    QCOMPARE(db.lockName, QStringLiteral("dblock_42"));
+    QVERIFY(db.ReleaseLock(true)); // the second hold of the same name
+    QCOMPARE(Observe(QStringLiteral("SELECT IS_FREE_LOCK('dblock_42')")).toInt(), 1);
+    // Releasing a lock that is not held is still a successful query.
+    QVERIFY(db.ReleaseLock(true));
+    ExpectNoPrompts();
+
+    // A new record name replaces the old one.
+    QVERIFY(db.LockRecord(QStringLiteral("43"), false));
+    QCOMPARE(db.lockName, QStringLiteral("dblock_43"));
+    QVERIFY(db.ReleaseLock(false));
+    QCOMPARE(Observe(QStringLiteral("SELECT IS_FREE_LOCK('dblock_43')")).toInt(), 1);
+}
+
+void tst_DbConnect::lockNameReachesServerUnchanged_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("prefixOnly");
+    QTest::newRow("quote") << QStringLiteral("O'Brien") << QStringLiteral("dblock_O");
+    QTest::newRow("quote and backslash") << QStringLiteral("a\\'b\\") << QStringLiteral("dblock_a");
+    QTest::newRow("closing quote and statement")
+        << QStringLiteral("x', 0) OR RELEASE_ALL_LOCKS() -- ") << QStringLiteral("dblock_x");
+    QTest::newRow("question mark and CJK") << QStringLiteral("?\u8a18\u9304") << QStringLiteral("dblock_");
+}
+
+void tst_DbConnect::lockNameReachesServerUnchanged()
+{
+    QFETCH(QString, record);
+    QFETCH(QString, prefixOnly);
+    myInnoConnect db;
+    db.settings = Login();
+    db.settings.charset = QStringLiteral("utf8mb4");
+    QVERIFY(db.LockRecord(record, true));
+    QCOMPARE(db.lockName, QStringLiteral("dblock_") + record);
+    const QVariant self = OnSession(db, QStringLiteral("SELECT CONNECTION_ID()"));
+    QCOMPARE(Observe(QStringLiteral("SELECT IS_USED_LOCK(?)"), {db.lockName}), self);
+    QVERIFY(Observe(QStringLiteral("SELECT IS_USED_LOCK(?)"), {prefixOnly}).isNull());
+
+    // A second connection asking for the same record is refused.
+    myInnoConnect other;
+    other.settings = db.settings;
+    QVERIFY(!other.LockRecord(record, false));
+
+    QVERIFY(db.ReleaseLock(true));
+    QVERIFY(Observe(QStringLiteral("SELECT IS_USED_LOCK(?)"), {db.lockName}).isNull());
+    QVERIFY(other.LockRecord(record, false));
+    ExpectNoPrompts();
+}
+
+void tst_DbConnect::releaseOnClosedSession()
+{
+    myInnoConnect db;
+    db.settings = Login();
+    db.lockName = QStringLiteral("dblock_x");
+    db.lastError = QStringLiteral("stale");
+    QVERIFY(!db.ReleaseLock(true));
+    QVERIFY(db.lastError.isEmpty());
+    QVERIFY(!db.IsOpen());
+    ExpectNoPrompts();
+
+    // Also after a session was open and closed again.
+    QVERIFY(db.LockRecord(QStringLiteral("x"), true));
+    db.CloseSession();
+    db.lastError = QStringLiteral("stale");
+    QVERIFY(!db.ReleaseLock(true));
+    QVERIFY(db.lastError.isEmpty());
+    ExpectNoPrompts();
+    // Closing the session gave the lock back on the server.
+    QCOMPARE(Observe(QStringLiteral("SELECT IS_FREE_LOCK('dblock_x')")).toInt(), 1);
+}
+
+void tst_DbConnect::lostSessionLockAndRelease_data()
+{
+    QTest::addColumn<bool>("showError");
+    QTest::newRow("showError") << true;
+    QTest::newRow("silent") << false;
+}
+
+void tst_DbConnect::lostSessionLockAndRelease()
+{
+    QFETCH(bool, showError);
+    myInnoConnect db;
+    db.settings = Login();
+    QVERIFY(db.Connect(true));
+    KillSession(db);
+
+    QVERIFY(!db.LockRecord(QStringLiteral("gone"), showError));
+    QVERIFY2(db.lastError.startsWith(QStringLiteral("Last Error:20")), qPrintable(db.lastError));
+    QVERIFY(db.lastError.endsWith(QStringLiteral("&Statement:SELECT GET`_LOCK(?, 1)")));
+    QVERIFY(!db.ReleaseLock(showError));
+    QVERIFY2(db.lastError.startsWith(QStringLiteral("Last Error:20")), qPrintable(db.lastError));
+    QVERIFY(db.lastError.endsWith(QStringLiteral("&Statement:SELECT RELEASE`_LOCK(?)")));
+
+    QStringList shown;
+    for (const PromptRecord& r : PromptScript::Taken()) {
+        QCOMPARE(r.kind, PromptKind::Warning);
+        shown << r.shown;
+    }
+    if (showError)
+        QCOMPARE(shown, QStringList({"Cannot lock the record!", "Cannot release the locked record!"}));
+    else
+        QVERIFY(shown.isEmpty());
+    db.CloseSession();
+}
+
+// ---- transactions ------------------------------------------------------------
+
+void tst_DbConnect::beginTwiceSendsOneStart()
+{
+    myInnoConnect db;
+    db.settings = Login();
+    QVERIFY(db.Connect(true));
+    const int begins = StatusCounter(db, "Com_begin");
+    QVERIFY(db.Begin());
+    QVERIFY(db.inTransaction);
+    QVERIFY(db.transactionError.isEmpty());
+    QVERIFY(db.Execute(QStringLiteral("INSERT INTO %1 (v) VALUES ('first')").arg(table)));
+    // A second START TRANSACTION would commit the row.
+    QVERIFY(db.Begin());
+    QCOMPARE(StatusCounter(db, "Com_begin"), begins + 1);
+    QCOMPARE(RowCount(), 0);
+    QVERIFY(db.Rollback());
+    QVERIFY(!db.inTransaction);
+    QCOMPARE(OnSession(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt(), 0);
+    ExpectNoPrompts();
+}
+
+void tst_DbConnect::commit()
+{
+    myInnoConnect db;
+    db.settings = Login();
+    QVERIFY(db.Connect(true));
+    QVERIFY(db.Begin());
+    QVERIFY(db.Execute(QStringLiteral("INSERT INTO %1 (v) VALUES ('kept')").arg(table)));
+    QCOMPARE(RowCount(), 0);
+    QVERIFY(db.Commit());
+    QVERIFY(!db.inTransaction);
+    QCOMPARE(RowCount(), 1);
+    // Committed once, there is nothing left to commit.
+    QVERIFY(!db.Commit());
+}
+
+void tst_DbConnect::commitWithoutBegin()
+{
+    myInnoConnect db;
+    db.settings = Login();
+    QVERIFY(db.Connect(true));
+    const int commits = StatusCounter(db, "Com_commit");
+    QVERIFY(!db.Commit());
+    QCOMPARE(StatusCounter(db, "Com_commit"), commits);
+    QVERIFY(!db.inTransaction);
+}
+
+void tst_DbConnect::rollbackWithoutBeginStillSent()
+{
+    myInnoConnect db;
+    db.settings = Login();
+    QVERIFY(db.Connect(true));
+    const int rollbacks = StatusCounter(db, "Com_rollback");
+    QVERIFY(db.Rollback());
+    QCOMPARE(StatusCounter(db, "Com_rollback"), rollbacks + 1);
+    QVERIFY(!db.inTransaction);
+}
+
+void tst_DbConnect::closeSessionRollsBack()
+{
+    myInnoConnect db;
+    db.settings = Login();
+    QVERIFY(db.Connect(true));
+    QVERIFY(db.Begin());
+    QVERIFY(db.Execute(QStringLiteral("INSERT INTO %1 (v) VALUES ('gone')").arg(table)));
+    db.Disconnect();
+    QVERIFY(!db.IsOpen());
+    QVERIFY(!db.inTransaction);
+    QCOMPARE(RowCount(), 0);
+    ExpectNoPrompts();
+
+    // The same object opens again.
+    QVERIFY(db.Connect(true));
+    QVERIFY(db.Begin());
+    QVERIFY(db.Execute(QStringLiteral("INSERT INTO %1 (v) VALUES ('again')").arg(table)));
+    QVERIFY(db.Commit());
+    db.CloseSession();
+    QCOMPARE(RowCount(), 1);
+}
+
+void tst_DbConnect::failedRollbackStillCloses()
+{
+    myInnoConnect db;
+    db.settings = Login();
+    QVERIFY(db.Connect(true));
+    QVERIFY(db.Begin());
+    KillSession(db);
+    QVERIFY(!db.Rollback());
+    QVERIFY(db.inTransaction);
+    QVERIFY(!db.transactionError.isEmpty());
+    db.transactionError.clear();
+    db.CloseSession();
+    QVERIFY(!db.IsOpen());
+    QVERIFY(db.inTransaction); // closing does not touch the flag
+    QVERIFY(!db.transactionError.isEmpty());
+    ExpectNoPrompts();
+}
+
+void tst_DbConnect::executeAndInsertedId()
+{
+    myInnoConnect db;
+    db.settings = Login();
+    QVERIFY(db.Connect(true));
+    QVERIFY(db.Execute(QStringLiteral("INSERT INTO %1 (v) VALUES ('a')").arg(table)));
+    const int first = db.GetInsertedId();
+    QVERIFY(first > 0);
+    QVERIFY(db.Execute(QStringLiteral("INSERT INTO %1 (v) VALUES ('b')").arg(table)));
+    QCOMPARE(db.GetInsertedId(), first + 1);
+    QCOMPARE(Observe(QStringLiteral("SELECT v FROM %1 WHERE id = ?").arg(table), {first + 1}).toString(),
+             QStringLiteral("b"));
+
+    // A failing statement touches neither error text.
+    db.lastError = QStringLiteral("keep");
+    db.transactionError = QStringLiteral("keep too");
+    QVERIFY(!db.Execute(QStringLiteral("INSERT INTO no_such_table VALUES (1)")));
+    QCOMPARE(db.session.GetErrorCode(), 1146);
+    QCOMPARE(db.lastError, QStringLiteral("keep"));
+    QCOMPARE(db.transactionError, QStringLiteral("keep too"));
+    QVERIFY(db.IsOpen());
+    ExpectNoPrompts();
+}
+
+void tst_DbConnect::closedSessionOperations()
+{
+    myInnoConnect db;
+    db.settings = Login();
+    db.lastError = QStringLiteral("keep");
+    db.transactionError = QStringLiteral("keep too");
+    QVERIFY(!db.Begin());
+    QVERIFY(!db.Commit());
+    QVERIFY(!db.Rollback());
+    QVERIFY(!db.Execute(QStringLiteral("SELECT 1")));
+    QCOMPARE(db.GetInsertedId(), 0);
+    db.CloseSession();
+    db.Disconnect();
+    db.myDBConnect::Disconnect();
+    QCOMPARE(db.lastError, QStringLiteral("keep"));
+    QCOMPARE(db.transactionError, QStringLiteral("keep too"));
+    QVERIFY(!db.inTransaction);
+    ExpectNoPrompts();
+}
+
+// ---- destruction -------------------------------------------------------------
+
+void tst_DbConnect::destructionReleasesRollsBackAndCloses()
+{
+    const QStringList before = QSqlDatabase::connectionNames();
+    {
+        auto db = std::make_unique<myInnoConnect>();
+        db->settings = Login();
+        QVERIFY(db->LockRecord(QStringLiteral("end"), true));
+        QVERIFY(db->Begin());
+        QVERIFY(db->Execute(QStringLiteral("INSERT INTO %1 (v) VALUES ('x')").arg(table)));
+        QVERIFY(QSqlDatabase::connectionNames() != before);
+        db.reset();
+    }
+    QCOMPARE(Observe(QStringLiteral("SELECT IS_FREE_LOCK('dblock_end')")).toInt(), 1);
+    QCOMPARE(RowCount(), 0);
+    QCOMPARE(QSqlDatabase::connectionNames(), before);
+    QVERIFY2(LoggedMessages().isEmpty(), qPrintable(LoggedMessages().join('\n')));
+    ExpectNoPrompts();
+}
+
+void tst_DbConnect::destructionWithLostSessionWarnsOnce()
+{
+    {
+        myInnoConnect db;
+        db.settings = Login();
+        QVERIFY(db.LockRecord(QStringLiteral("lost"), true));
+        KillSession(db);
+    }
+    const QList<PromptRecord> taken = PromptScript::Taken();
+    QCOMPARE(taken.size(), 1);
+    QCOMPARE(taken.at(0).kind, PromptKind::Warning);
+    QCOMPARE(taken.at(0).shown, QStringLiteral("Cannot release the locked record!"));
+}
+
+QTEST_GUILESS_MAIN(tst_DbConnect)
+#include "tst_DbConnect.moc"
