@@ -10,6 +10,7 @@ struct ScriptState {
     bool active = false;
     QQueue<bool> answers;
     QList<PromptRecord> taken;
+    std::function<void()> whileAsking;
 };
 
 ScriptState& Script()
@@ -30,6 +31,11 @@ bool Show(PromptKind kind, const QString& qtf)
     ScriptState& s = Script();
     if (s.active) {
         bool answer = true;
+        if (kind == PromptKind::YesNo && s.whileAsking) {
+            const std::function<void()> action = std::move(s.whileAsking);
+            s.whileAsking = nullptr;
+            action();
+        }
         if (kind == PromptKind::YesNo)
             answer = s.answers.isEmpty() ? false : s.answers.dequeue();
         s.taken.append({kind, qtf, shown, answer});
@@ -128,6 +134,7 @@ void Begin()
     s.active = true;
     s.answers.clear();
     s.taken.clear();
+    s.whileAsking = nullptr;
 }
 
 void End()
@@ -159,6 +166,12 @@ void Clear()
 {
     Script().taken.clear();
     Script().answers.clear();
+    Script().whileAsking = nullptr;
+}
+
+void WhileAsking(std::function<void()> action)
+{
+    Script().whileAsking = std::move(action);
 }
 
 } // namespace PromptScript

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 // The one prompt layer of the library: yes/no questions, warnings and
 // information boxes. Texts are in the framework's rich-text form, where "&"
@@ -42,4 +43,7 @@ void QueueAnswer(bool yes);
 int PendingAnswers();
 QList<PromptRecord> Taken();
 void Clear();
+// Runs the action once, while the next question is open (before its answer
+// is taken): what the event loop may do between a question and its answer.
+void WhileAsking(std::function<void()> action);
 }

@@ -1,0 +1,419 @@
+#include <QImage>
+#include <QTest>
+
+#include "AppTypes.h"
+#include "CounterDlg.h"
+#include "LayoutZoom.h"
+#include "TimeCallback.h"
+
+namespace {
+
+const QColor Idle(0, 200, 0);
+const QColor Running(220, 0, 0);
+const QColor Pause(230, 230, 0);
+const QColor Background(0, 0, 90);
+
+QColor Ink(const ColorLabel& l)
+{
+    return l.palette().color(QPalette::Active, QPalette::WindowText);
+}
+
+QColor DisabledInk(const ColorLabel& l)
+{
+    return l.palette().color(QPalette::Disabled, QPalette::WindowText);
+}
+
+// An attack clock with its previews, colours and a clock of our own for the
+// tick timer's firings.
+struct Fixture {
+    CounterDlg dlg{nullptr};
+    QWidget panel; // the control panel that holds the previews
+    ColorLabel namePreview{&panel};
+    ColorLabel countPreview{&panel};
+    QList<int> expired;
+    qint64 now = 0;
+    // At each report: ticks under the key and the count's text.
+    QList<int> callbacksAtReport;
+    QStringList textAtReport;
+
+    explicit Fixture(int total = 600)
+    {
+        dlg.namePreview = &namePreview;
+        dlg.countPreview = &countPreview;
+        dlg.SetColor(CS_IDLE, Idle);
+        dlg.SetColor(CS_RUNNING, Running);
+        dlg.SetColor(CS_PAUSE, Pause);
+        dlg.SetColor(CS_BACKGROUND, Background);
+        dlg.totalTicks = total;
+        dlg.lblName.SetText("Red");
+        namePreview.SetText("Red");
+        dlg.WhenExpired = [this](int which) {
+            expired.append(which);
+            callbacksAtReport.append(CountTimeCallbacks(&dlg, 0));
+            textAtReport.append(dlg.lblCount.GetText());
+        };
+        dlg.tickPacer.SetClockForTest([this] { return now; });
+    }
+    void Ticks(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            dlg.OnTick();
+    }
+    void FireAt(qint64 ms)
+    {
+        now = ms;
+        dlg.OnTimer();
+    }
+};
+
+} // namespace
+
+class tst_CounterDlg : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void construction();
+    void countdownOf600Ticks();
+    void underTenTicksReportsAtStartAndNextTick_data();
+    void underTenTicksReportsAtStartAndNextTick();
+    void resetWhileBlinking();
+    void pauseAndResume();
+    void resumeOnRunningClockDoesNotCountDouble();
+    void lateFiringCatchesUp();
+    void catchUpStopsAtTimeUp();
+    void totalLoweredBelowElapsed();
+    void inkSlots();
+    void unknownCodesChangeNothing_data();
+    void unknownCodesChangeNothing();
+    void paintPlacesHalves_data();
+    void paintPlacesHalves();
+    void realTimerTicks();
+};
+
+void tst_CounterDlg::initTestCase()
+{
+    SetLayoutZoomForTest(1);
+}
+
+void tst_CounterDlg::construction()
+{
+    CounterDlg dlg(nullptr);
+    QCOMPARE(dlg.size(), QSize(124, 120));
+    QCOMPARE(dlg.minimumSize(), QSize(124, 120));
+    QCOMPARE(dlg.GetTitle(), QString("Counter"));
+    QVERIFY(!dlg.HasCloseBox());
+    QVERIFY(!dlg.HasMaximizeBox());
+    QCOMPARE(dlg.lblCount.GetText(), QString("0"));
+    QCOMPARE(dlg.lblName.GetText(), QString());
+    QCOMPARE(Ink(dlg.lblName), QColor(Qt::white));
+    QCOMPARE(DisabledInk(dlg.lblCount), QColor(Qt::white));
+    QCOMPARE(dlg.lblName.alignment(), Qt::AlignHCenter | Qt::AlignVCenter);
+    QCOMPARE(dlg.lblCount.alignment(), Qt::AlignHCenter | Qt::AlignVCenter);
+    QVERIFY(dlg.lblName.IsTransparent() && dlg.lblCount.IsTransparent());
+    QCOMPARE(dlg.colorBackground, QColor(Qt::black));
+    QVERIFY(!dlg.colorIdle.isValid() && !dlg.colorRunning.isValid() && !dlg.colorPause.isValid());
+    QCOMPARE(dlg.totalTicks, 0);
+    QCOMPARE(dlg.elapsedTicks, 0);
+    QCOMPARE(dlg.remainingSeconds, 0);
+    QVERIFY(!dlg.blinkVisible);
+    QVERIFY(!dlg.namePreview && !dlg.countPreview && !dlg.WhenExpired);
+    QCOMPARE(dlg.lblName.parentWidget(), &dlg);
+    QCOMPARE(dlg.lblCount.parentWidget(), &dlg);
+    QCOMPARE(CountTimeCallbacks(&dlg, 0), 0);
+}
+
+void tst_CounterDlg::countdownOf600Ticks()
+{
+    Fixture f(600);
+    f.dlg.Control(CA_START);
+    QCOMPARE(f.dlg.lblCount.GetText(), QString("60"));
+    QCOMPARE(f.countPreview.GetText(), QString("60"));
+    QCOMPARE(Ink(f.dlg.lblCount), Running);
+    QCOMPARE(DisabledInk(f.countPreview), Running);
+    QCOMPARE(Ink(f.dlg.lblName), Idle); // the name keeps its ink
+    QCOMPARE(CountTimeCallbacks(&f.dlg, 0), 1);
+
+    f.Ticks(1);
+    QCOMPARE(f.dlg.lblCount.GetText(), QString("59"));
+    QCOMPARE(f.countPreview.GetText(), QString("59"));
+
+    f.Ticks(589);
+    QCOMPARE(f.dlg.elapsedTicks, 590);
+    QCOMPARE(f.dlg.lblCount.GetText(), QString("1"));
+    QVERIFY(f.expired.isEmpty());
+
+    f.Ticks(1); // tick 591: fewer than 10 ticks left
+    QCOMPARE(f.expired, QList<int>{2});
+    // Reported after the tick was removed and before the text was set.
+    QCOMPARE(f.callbacksAtReport, QList<int>{0});
+    QCOMPARE(f.textAtReport, QStringList{"1"});
+    QCOMPARE(f.dlg.lblCount.GetText(), QString("0"));
+    QCOMPARE(f.countPreview.GetText(), QString("0"));
+    QCOMPARE(f.dlg.remainingSeconds, 0);
+    QCOMPARE(CountTimeCallbacks(&f.dlg, 0), 1); // the blink only
+    QVERIFY(!f.dlg.tickPacer.IsRunning());
+
+    // The name and its preview blink; the count stays.
+    f.dlg.OnBlink();
+    QVERIFY(f.dlg.lblName.isHidden());
+    QVERIFY(f.namePreview.isHidden());
+    QVERIFY(!f.dlg.lblCount.isHidden());
+    QVERIFY(!f.countPreview.isHidden());
+    f.dlg.OnBlink();
+    QVERIFY(!f.dlg.lblName.isHidden());
+    QVERIFY(!f.namePreview.isHidden());
+    f.dlg.OnBlink();
+    QVERIFY(f.dlg.lblName.isHidden());
+    // No further tick comes.
+    f.FireAt(100000);
+    QCOMPARE(f.dlg.elapsedTicks, 591);
+    QCOMPARE(f.expired.size(), 1);
+}
+
+void tst_CounterDlg::underTenTicksReportsAtStartAndNextTick_data()
+{
+    QTest::addColumn<int>("total");
+    QTest::addColumn<QString>("atStart");
+    QTest::addColumn<QString>("atTick");
+    QTest::newRow("zero") << 0 << "0" << "0";
+    QTest::newRow("nine") << 9 << "0" << "0";
+    QTest::newRow("negative") << -25 << "-2" << "-2";
+}
+
+void tst_CounterDlg::underTenTicksReportsAtStartAndNextTick()
+{
+    QFETCH(int, total);
+    QFETCH(QString, atStart);
+    QFETCH(QString, atTick);
+    Fixture f(total);
+    f.dlg.Control(CA_START);
+    QCOMPARE(f.expired, QList<int>{2});
+    QCOMPARE(f.dlg.lblCount.GetText(), atStart);
+    // The blink, and the tick that Start registers after the update.
+    QCOMPARE(CountTimeCallbacks(&f.dlg, 0), 2);
+    QVERIFY(!f.dlg.blinkVisible);
+
+    f.FireAt(99);
+    QCOMPARE(f.expired.size(), 1);
+    f.FireAt(100);
+    QCOMPARE(f.expired, (QList<int>{2, 2}));
+    QCOMPARE(f.dlg.elapsedTicks, 1);
+    QCOMPARE(f.dlg.lblCount.GetText(), atTick);
+    QCOMPARE(CountTimeCallbacks(&f.dlg, 0), 1);
+    f.FireAt(1000);
+    QCOMPARE(f.expired.size(), 2);
+}
+
+void tst_CounterDlg::resetWhileBlinking()
+{
+    Fixture f(20);
+    f.dlg.Control(CA_START);
+    f.Ticks(11);
+    QCOMPARE(f.expired.size(), 1);
+    f.dlg.OnBlink();
+    QVERIFY(f.dlg.lblName.isHidden() && f.namePreview.isHidden());
+
+    f.dlg.Control(CA_RESET);
+    QCOMPARE(CountTimeCallbacks(&f.dlg, 0), 0);
+    QVERIFY(!f.dlg.lblName.isHidden());
+    QVERIFY(!f.namePreview.isHidden());
+    QVERIFY(f.dlg.blinkVisible);
+    QCOMPARE(f.dlg.lblCount.GetText(), QString(""));
+    QCOMPARE(f.countPreview.GetText(), QString(""));
+    QCOMPARE(Ink(f.dlg.lblCount), Idle);
+    QCOMPARE(Ink(f.countPreview), Idle);
+    QCOMPARE(f.dlg.elapsedTicks, 0);
+    QCOMPARE(f.dlg.remainingSeconds, 0); // left as it was
+}
+
+void tst_CounterDlg::pauseAndResume()
+{
+    Fixture f(600);
+    f.dlg.Control(CA_START);
+    f.FireAt(350);
+    QCOMPARE(f.dlg.elapsedTicks, 3);
+    f.now = 380;
+    f.dlg.Control(CA_PAUSE);
+    QCOMPARE(CountTimeCallbacks(&f.dlg, 0), 0);
+    QCOMPARE(Ink(f.dlg.lblCount), Pause);
+    QCOMPARE(Ink(f.countPreview), Pause);
+    f.FireAt(5000); // no count while paused
+    QCOMPARE(f.dlg.elapsedTicks, 3);
+
+    f.dlg.Control(CA_RESUME);
+    QCOMPARE(CountTimeCallbacks(&f.dlg, 0), 1);
+    QCOMPARE(Ink(f.dlg.lblCount), Running);
+    QCOMPARE(Ink(f.countPreview), Running);
+    f.FireAt(5099); // the first tick comes 100 ms after Resume
+    QCOMPARE(f.dlg.elapsedTicks, 3);
+    f.FireAt(5100);
+    QCOMPARE(f.dlg.elapsedTicks, 4);
+    QCOMPARE(f.dlg.lblCount.GetText(), QString("59"));
+}
+
+void tst_CounterDlg::resumeOnRunningClockDoesNotCountDouble()
+{
+    Fixture f(600);
+    f.dlg.Control(CA_START);
+    f.FireAt(250);
+    QCOMPARE(f.dlg.elapsedTicks, 2);
+    f.dlg.Control(CA_RESUME);
+    QCOMPARE(CountTimeCallbacks(&f.dlg, 0), 1);
+    // Both firings of a doubled timer would now count; one clock counts once.
+    f.FireAt(300);
+    f.dlg.OnTimer();
+    QCOMPARE(f.dlg.elapsedTicks, 3);
+    f.FireAt(1000);
+    QCOMPARE(f.dlg.elapsedTicks, 10);
+}
+
+void tst_CounterDlg::lateFiringCatchesUp()
+{
+    Fixture f(600);
+    f.dlg.Control(CA_START);
+    f.FireAt(100);
+    QCOMPARE(f.dlg.elapsedTicks, 1);
+    // The event loop was held for 1.45 s: one firing takes every tick due.
+    f.FireAt(1550);
+    QCOMPARE(f.dlg.elapsedTicks, 15);
+    QCOMPARE(f.dlg.lblCount.GetText(), QString("58"));
+    QCOMPARE(f.countPreview.GetText(), QString("58"));
+    f.FireAt(1599);
+    QCOMPARE(f.dlg.elapsedTicks, 15);
+    f.FireAt(1600);
+    QCOMPARE(f.dlg.elapsedTicks, 16);
+}
+
+void tst_CounterDlg::catchUpStopsAtTimeUp()
+{
+    Fixture f(50);
+    f.dlg.Control(CA_START);
+    QCOMPARE(f.dlg.lblCount.GetText(), QString("5"));
+    f.FireAt(10000);
+    // Time-up at tick 41 removes the tick; the ticks still due are dropped.
+    QCOMPARE(f.dlg.elapsedTicks, 41);
+    QCOMPARE(f.expired, QList<int>{2});
+    QCOMPARE(f.dlg.lblCount.GetText(), QString("0"));
+    QCOMPARE(CountTimeCallbacks(&f.dlg, 0), 1);
+}
+
+void tst_CounterDlg::totalLoweredBelowElapsed()
+{
+    Fixture f(600);
+    f.dlg.Control(CA_START);
+    f.Ticks(10);
+    // Elapsed will be 11 at the next tick: (-39 - 11) / 10 = -5.
+    f.dlg.totalTicks = -39;
+    f.Ticks(1);
+    QCOMPARE(f.expired, QList<int>{2});
+    QCOMPARE(f.dlg.remainingSeconds, -5);
+    QCOMPARE(f.dlg.lblCount.GetText(), QString("-5"));
+    QCOMPARE(f.countPreview.GetText(), QString("-5"));
+}
+
+void tst_CounterDlg::inkSlots()
+{
+    Fixture f(600);
+    f.dlg.Control(CA_START);
+    const QColor newIdle(1, 2, 3);
+    f.dlg.SetColor(CS_IDLE, newIdle);
+    QCOMPARE(f.dlg.colorIdle, newIdle);
+    QCOMPARE(Ink(f.dlg.lblCount), newIdle);
+    QCOMPARE(DisabledInk(f.dlg.lblName), newIdle);
+    QCOMPARE(Ink(f.countPreview), Running); // previews are the panel's
+    const QColor newRunning(4, 5, 6);
+    f.dlg.SetColor(CS_RUNNING, newRunning);
+    QCOMPARE(Ink(f.dlg.lblCount), newIdle);
+    f.dlg.Control(CA_PAUSE);
+    f.dlg.Control(CA_RESUME);
+    QCOMPARE(Ink(f.dlg.lblCount), newRunning);
+    QCOMPARE(Ink(f.countPreview), newRunning);
+    const QColor newPause(7, 8, 9);
+    f.dlg.SetColor(CS_PAUSE, newPause);
+    QCOMPARE(Ink(f.dlg.lblCount), newRunning);
+    f.dlg.Control(CA_PAUSE);
+    QCOMPARE(Ink(f.dlg.lblCount), newPause);
+
+    const QColor newBackground(10, 11, 12);
+    f.dlg.SetColor(CS_BACKGROUND, newBackground);
+    QCOMPARE(f.dlg.colorBackground, newBackground);
+    QCOMPARE(f.dlg.grab().toImage().pixelColor(2, 2), newBackground);
+}
+
+void tst_CounterDlg::unknownCodesChangeNothing_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::newRow("0") << 0;
+    QTest::newRow("2") << 2;
+    QTest::newRow("5") << 5;
+    QTest::newRow("11") << 11;
+    QTest::newRow("-1") << -1;
+}
+
+void tst_CounterDlg::unknownCodesChangeNothing()
+{
+    QFETCH(int, code);
+    Fixture f(600);
+    f.dlg.Control(CA_START);
+    f.Ticks(3);
+    const QColor other(50, 60, 70);
+    f.dlg.SetColor(code, other);
+    if (code != CA_PAUSE)
+        f.dlg.Control(code);
+    QCOMPARE(f.dlg.colorIdle, Idle);
+    QCOMPARE(f.dlg.colorRunning, Running);
+    QCOMPARE(f.dlg.colorPause, Pause);
+    QCOMPARE(f.dlg.colorBackground, Background);
+    QCOMPARE(Ink(f.dlg.lblCount), Running);
+    QCOMPARE(Ink(f.dlg.lblName), Idle);
+    QCOMPARE(f.dlg.elapsedTicks, 3);
+    QCOMPARE(f.dlg.lblCount.GetText(), QString("59"));
+    QCOMPARE(CountTimeCallbacks(&f.dlg, 0), 1);
+}
+
+void tst_CounterDlg::paintPlacesHalves_data()
+{
+    QTest::addColumn<QSize>("view");
+    QTest::addColumn<int>("half");
+    QTest::newRow("design size") << QSize(124, 120) << 60;
+    QTest::newRow("121 high") << QSize(124, 121) << 60;
+    QTest::newRow("wide") << QSize(401, 301) << 150;
+}
+
+void tst_CounterDlg::paintPlacesHalves()
+{
+    QFETCH(QSize, view);
+    QFETCH(int, half);
+    Fixture f;
+    f.dlg.Sizeable(); // as the application context opens it
+    f.dlg.resize(view);
+    QCOMPARE(f.dlg.size(), view);
+    f.dlg.lblCount.setGeometry(1, 1, 5, 5); // moved away: the next paint places it again
+    const QImage img = f.dlg.grab().toImage();
+    QCOMPARE(f.dlg.lblName.geometry(), QRect(0, 0, view.width(), half));
+    QCOMPARE(f.dlg.lblCount.geometry(), QRect(0, half, view.width(), half));
+    QCOMPARE(img.pixelColor(0, 0), Background);
+    // An odd last row belongs to neither label: the background shows.
+    QCOMPARE(img.pixelColor(view.width() - 1, view.height() - 1), Background);
+}
+
+void tst_CounterDlg::realTimerTicks()
+{
+    CounterDlg dlg(nullptr);
+    ColorLabel name, count;
+    dlg.namePreview = &name;
+    dlg.countPreview = &count;
+    dlg.totalTicks = 600;
+    dlg.Control(CA_START);
+    QTest::qWait(550);
+    // 5 ticks in 550 ms; the bounds leave room for a slow machine.
+    QVERIFY2(dlg.elapsedTicks >= 3 && dlg.elapsedTicks <= 7, qPrintable(QString::number(dlg.elapsedTicks)));
+    dlg.Control(CA_PAUSE);
+    const int paused = dlg.elapsedTicks;
+    QTest::qWait(250);
+    QCOMPARE(dlg.elapsedTicks, paused);
+    QCOMPARE(count.GetText(), QString::number((600 - paused) / 10));
+}
+
+QTEST_MAIN(tst_CounterDlg)
+#include "tst_CounterDlg.moc"

@@ -1,0 +1,239 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+
+#include "FileChooser.h"
+#include "LayoutZoom.h"
+#include "Prompt.h"
+#include "logDlg.h"
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return f.readAll();
+}
+
+} // namespace
+
+class tst_logDlg : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void layout();
+    void layoutStretches();
+    void addLogAppendsAtEnd();
+    void saveWritesExactBytes_data();
+    void saveWritesExactBytes();
+    void saveReplacesOldContent();
+    void saveCancelledWritesNothing();
+    void saveFailingWarnsAndKeepsLog_data();
+    void saveFailingWarnsAndKeepsLog();
+    void clearAsks_data();
+    void clearAsks();
+    void buttonsRunTheirActions();
+
+private:
+    QTemporaryDir dir;
+};
+
+void tst_logDlg::initTestCase()
+{
+    SetLayoutZoomForTest(1);
+    QVERIFY(dir.isValid());
+}
+
+void tst_logDlg::init()
+{
+    PromptScript::Begin();
+    FileChooserScript::Begin();
+}
+
+void tst_logDlg::cleanup()
+{
+    PromptScript::End();
+    FileChooserScript::End();
+}
+
+void tst_logDlg::layout()
+{
+    logDlg w(nullptr);
+    QCOMPARE(w.GetTitle(), QString("Logger"));
+    QCOMPARE(w.size(), QSize(300, 200));
+    QCOMPARE(w.minimumSize(), QSize(300, 200));
+    QVERIFY(!w.HasCloseBox());
+    QVERIFY(!w.HasMaximizeBox());
+    QCOMPARE(w.data.geometry(), QRect(4, 4, 292, 168));
+    QCOMPARE(w.pbSave.geometry(), QRect(8, 176, 56, 20));
+    QCOMPARE(w.pbClear.geometry(), QRect(240, 176, 56, 20));
+    QCOMPARE(w.pbSave.text(), QString("Save"));
+    QCOMPARE(w.pbClear.text(), QString("Clear"));
+    QVERIFY(w.data.isReadOnly());
+    QVERIFY(w.data.toPlainText().isEmpty());
+}
+
+void tst_logDlg::layoutStretches()
+{
+    logDlg w(nullptr);
+    w.Sizeable();
+    w.resize(500, 321);
+    w.grab(); // delivers the pending resize of a window not shown
+    QCOMPARE(w.data.geometry(), QRect(4, 4, 492, 289));
+    QCOMPARE(w.pbSave.geometry(), QRect(8, 297, 56, 20));
+    QCOMPARE(w.pbClear.geometry(), QRect(440, 297, 56, 20));
+}
+
+void tst_logDlg::addLogAppendsAtEnd()
+{
+    logDlg w(nullptr);
+    w.AddLog("E1\n\r");
+    // The operator selects something at the start.
+    QTextCursor c = w.data.textCursor();
+    c.setPosition(0);
+    c.setPosition(1, QTextCursor::KeepAnchor);
+    w.data.setTextCursor(c);
+    w.AddLog(QString::fromUtf8("E2 繁體\n\r"));
+    QCOMPARE(w.GetLog(), QString::fromUtf8("E1\n\rE2 繁體\n\r"));
+    QCOMPARE(w.data.toPlainText(), QString::fromUtf8("E1\nE2 繁體\n"));
+    const QTextCursor caret = w.data.textCursor();
+    QVERIFY(!caret.hasSelection());
+    QVERIFY(caret.atEnd());
+}
+
+void tst_logDlg::saveWritesExactBytes_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty log") << QStringList() << QByteArray();
+    QTest::newRow("one entry") << QStringList{"2024-05-01 10:00:00 Start\n\r"}
+                               << QByteArray("2024-05-01 10:00:00 Start\r\n\r");
+    QTest::newRow("two entries") << QStringList{"E1\n\r", "E2\n\r"} << QByteArray("E1\r\n\rE2\r\n\r");
+    QTest::newRow("entry of two lines") << QStringList{"A\n\rB\n\r"} << QByteArray("A\r\n\rB\r\n\r");
+    QTest::newRow("UTF-8 without BOM") << QStringList{QString::fromUtf8("紅隊 1:0\n\r")}
+                                       << QByteArray("\xe7\xb4\x85\xe9\x9a\x8a 1:0\r\n\r");
+}
+
+void tst_logDlg::saveWritesExactBytes()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QByteArray, bytes);
+    logDlg w(nullptr);
+    for (const QString& e : entries)
+        w.AddLog(e);
+    const QString path = dir.filePath(QString("log-%1.txt").arg(QTest::currentDataTag()));
+    FileChooserScript::QueueAnswer(path);
+    w.SaveLog();
+    QCOMPARE(ReadAll(path), bytes);
+    const QList<FileChooserRecord> taken = FileChooserScript::Taken();
+    QCOMPARE(taken.size(), 1);
+    QVERIFY(taken[0].save);
+    QCOMPARE(taken[0].title, QString("Save Log"));
+    QCOMPARE(taken[0].typeName, QString("Log File"));
+    QCOMPARE(taken[0].pattern, QString("*.txt"));
+    QVERIFY(PromptScript::Taken().isEmpty());
+}
+
+void tst_logDlg::saveReplacesOldContent()
+{
+    const QString path = dir.filePath("old.txt");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("a much longer text that was there before\n");
+    }
+    logDlg w(nullptr);
+    w.AddLog("E1\n\r");
+    FileChooserScript::QueueAnswer(path);
+    w.SaveLog();
+    QCOMPARE(ReadAll(path), QByteArray("E1\r\n\r"));
+}
+
+void tst_logDlg::saveCancelledWritesNothing()
+{
+    logDlg w(nullptr);
+    w.AddLog("E1\n\r");
+    FileChooserScript::QueueAnswer(QString());
+    w.SaveLog();
+    QCOMPARE(FileChooserScript::Taken().size(), 1);
+    QVERIFY(PromptScript::Taken().isEmpty());
+    QCOMPARE(w.GetLog(), QString("E1\n\r"));
+}
+
+void tst_logDlg::saveFailingWarnsAndKeepsLog_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("missing folder") << dir.filePath("no/such/folder/log.txt");
+    QTest::newRow("a folder") << dir.path();
+}
+
+void tst_logDlg::saveFailingWarnsAndKeepsLog()
+{
+    QFETCH(QString, path);
+    logDlg w(nullptr);
+    w.AddLog("E1\n\r");
+    FileChooserScript::QueueAnswer(path);
+    w.SaveLog();
+    const QList<PromptRecord> prompts = PromptScript::Taken();
+    QCOMPARE(prompts.size(), 1);
+    QCOMPARE(prompts[0].kind, PromptKind::Warning);
+    QCOMPARE(prompts[0].text, QString("Error writing log file!"));
+    QCOMPARE(w.GetLog(), QString("E1\n\r"));
+    // It can be saved again.
+    const QString good = dir.filePath(QString("retry-%1.txt").arg(QTest::currentDataTag()));
+    FileChooserScript::QueueAnswer(good);
+    w.SaveLog();
+    QCOMPARE(ReadAll(good), QByteArray("E1\r\n\r"));
+    QCOMPARE(PromptScript::Taken().size(), 1);
+}
+
+void tst_logDlg::clearAsks_data()
+{
+    QTest::addColumn<QString>("log");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes") << "E1\n\rE2\n\r" << true;
+    QTest::newRow("no") << "E1\n\rE2\n\r" << false;
+    QTest::newRow("empty log, no") << "" << false;
+    QTest::newRow("empty log, yes") << "" << true;
+}
+
+void tst_logDlg::clearAsks()
+{
+    QFETCH(QString, log);
+    QFETCH(bool, yes);
+    logDlg w(nullptr);
+    w.AddLog(log);
+    PromptScript::QueueAnswer(yes);
+    w.ClearLog();
+    const QList<PromptRecord> prompts = PromptScript::Taken();
+    QCOMPARE(prompts.size(), 1);
+    QCOMPARE(prompts[0].kind, PromptKind::YesNo);
+    QCOMPARE(prompts[0].text, QString("Are you sure you want to clear the log?"));
+    QCOMPARE(w.GetLog(), yes ? QString() : log);
+    QCOMPARE(w.data.toPlainText().isEmpty(), yes || log.isEmpty());
+    // A cleared log saves as an empty file.
+    const QString path = dir.filePath(QString("clear-%1.txt").arg(QTest::currentDataTag()));
+    FileChooserScript::QueueAnswer(path);
+    w.SaveLog();
+    QCOMPARE(ReadAll(path).isEmpty(), yes || log.isEmpty());
+}
+
+void tst_logDlg::buttonsRunTheirActions()
+{
+    logDlg w(nullptr);
+    w.AddLog("E1\n\r");
+    w.pbSave.click();
+    QCOMPARE(FileChooserScript::Taken().size(), 1);
+    PromptScript::QueueAnswer(true);
+    w.pbClear.click();
+    QCOMPARE(PromptScript::Taken().size(), 1);
+    QVERIFY(w.GetLog().isEmpty());
+}
+
+QTEST_MAIN(tst_logDlg)
+#include "tst_logDlg.moc"
