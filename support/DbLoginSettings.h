@@ -1,17 +1,20 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 // Login data of one database. A plain copyable record; whoever fills it copies
 // the fields one by one. No host, user or password is built in.
+// The texts are bytes: UTF-8 while plain, the scramble routine's output while
+// scrambled, so a stored record holds exactly those bytes. The connection
+// turns them into QString only where Qt needs one.
 class DbLoginSettings {
 public:
     DbLoginSettings();
 
-    QString database;                       // schema name
-    QString user;                           // login name
-    QString password;                       // login password; never logged or shown
-    QString host;                           // server name or address
-    QString charset = QStringLiteral("UTF8"); // character set sent after connecting
-    qint32 port = 3306;                     // server port
+    QByteArray database;                          // schema name
+    QByteArray user;                              // login name
+    QByteArray password;                          // login password; never logged or shown
+    QByteArray host;                              // server name or address
+    QByteArray charset = QByteArrayLiteral("UTF8"); // character set sent after connecting
+    qint32 port = 3306;                           // server port
 };

@@ -13,37 +13,6 @@
 
 namespace {
 
-// A plain login text is UTF-8 to the scramble routine; a scrambled one is
-// kept one byte a character (Latin-1), so no byte is lost in the QString.
-QByteArray ScrambledBytes(const QString& s)
-{
-    return s.isNull() ? QByteArray() : s.toLatin1();
-}
-
-QString FromScrambledBytes(const QByteArray& b)
-{
-    return b.isNull() ? QString() : QString::fromLatin1(b);
-}
-
-QByteArray Utf8Bytes(const QString& s)
-{
-    return s.isNull() ? QByteArray() : s.toUtf8();
-}
-
-QString FromUtf8Text(const QByteArray& b)
-{
-    return b.isNull() ? QString() : QString::fromUtf8(b);
-}
-
-// Reads or writes one text field, leaving it as it was when the read fails.
-void SerializeText(Stream& s, QString& text)
-{
-    QByteArray bytes = text.toUtf8();
-    s % bytes;
-    if (s.IsLoading() && !s.IsError())
-        text = FromUtf8Text(bytes);
-}
-
 void SerializeInt(Stream& s, int& v)
 {
     qint32 x = v;
@@ -201,24 +170,23 @@ void appInfo::ApplyLanguage(int lang, const QString& dateScan, const QString& da
 
 void appInfo::UnscrambleLogin()
 {
-    for (QString* text : {&login.database, &login.user, &login.password, &login.host, &login.charset})
-        *text = FromUtf8Text(Decrypt(ScrambledBytes(*text)));
+    for (QByteArray* text : {&login.database, &login.user, &login.password, &login.host, &login.charset})
+        *text = Decrypt(*text);
 }
 
 void appInfo::ScrambleLogin()
 {
-    for (QString* text : {&login.database, &login.user, &login.password, &login.host, &login.charset})
-        *text = FromScrambledBytes(Encrypt(Utf8Bytes(*text)));
+    for (QByteArray* text : {&login.database, &login.user, &login.password, &login.host, &login.charset})
+        *text = Encrypt(*text);
 }
 
 void appInfo::SerializeLogin(Stream& s)
 {
-    SerializeText(s, login.host);
-    SerializeText(s, login.user);
-    SerializeText(s, login.password);
-    SerializeText(s, login.database);
+    // The texts go as they are held, scrambled or not; a failed read leaves
+    // a text as it was.
+    s % login.host % login.user % login.password % login.database;
     SerializeInt(s, login.port);
-    SerializeText(s, login.charset);
+    s % login.charset;
     SerializeInt(s, language);
 }
 

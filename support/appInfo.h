@@ -53,11 +53,12 @@ public:
     // language = lang, then the translation language and the date settings.
     void ApplyLanguage(int lang, const QString& dateScan, const QString& dateFormat);
 
-    // The five login texts through Decrypt / Encrypt; the port stays. A
-    // scrambled text is kept in its QString one byte a character (Latin-1).
+    // The five login texts through Decrypt / Encrypt, in place; the port
+    // stays. A text Decrypt rejects becomes the void (null) text.
     void UnscrambleLogin();
     void ScrambleLogin();
-    // Host, user, password, database, port, charset, language; texts as UTF-8.
+    // Host, user, password, database, port, charset, language; each text's
+    // bytes as login holds them (scrambled bytes unchanged).
     void SerializeLogin(Stream& s);
 
     // Both show a warning box only while debugPrompts is set.

@@ -36,14 +36,13 @@ QString FillFormat(const QString& format, const QStringList& args)
 
 // A character-set name is spliced into SET NAMES, so only plain identifiers
 // are ever sent; anything else could change the statement.
-bool IsPlainName(const QString& name)
+bool IsPlainName(const QByteArray& name)
 {
     if (name.isEmpty())
         return false;
-    for (QChar c : name) {
-        const char16_t u = c.unicode();
-        const bool ok = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z')
-                        || (u >= u'0' && u <= u'9') || u == u'_';
+    for (char c : name) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+                        || c == '_';
         if (!ok)
             return false;
     }
@@ -78,12 +77,13 @@ bool myDBConnect::Session::Connect(const DbLoginSettings& login)
         name = QStringLiteral("myDBConnect_%1").arg(++connectionCounter);
         db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
     }
-    db.setDatabaseName(login.database);
-    db.setHostName(login.host);
+    // The login texts are UTF-8 bytes; Qt takes them as QString.
+    db.setDatabaseName(QString::fromUtf8(login.database));
+    db.setHostName(QString::fromUtf8(login.host));
     db.setPort(login.port);
     db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1").arg(connectTimeoutSeconds));
     // This overload hands the password to the driver without keeping it.
-    if (db.open(login.user, login.password))
+    if (db.open(QString::fromUtf8(login.user), QString::fromUtf8(login.password)))
         return true;
     const QSqlError e = db.lastError();
     SetError(e.nativeErrorCode().toInt(), e.nativeErrorCode(), QString(), ServerMessage(e));
@@ -164,10 +164,12 @@ bool myDBConnect::Connect(bool showError)
         RecordError();
         if (showError)
             PromptOK(FillFormat(t_("Database %s:%s Connection Error"),
-                                {DeQtf(settings.host), DeQtf(settings.database)}));
+                                {DeQtf(QString::fromUtf8(settings.host)),
+                                 DeQtf(QString::fromUtf8(settings.database))}));
         return false;
     }
-    const QString statement = QStringLiteral("SET NAMES '") + settings.charset + QLatin1Char('\'');
+    const QString statement =
+        QStringLiteral("SET NAMES '") + QString::fromUtf8(settings.charset) + QLatin1Char('\'');
     if (!IsPlainName(settings.charset)) {
         session.SetError(0, QString(), statement, QStringLiteral("Invalid character set name"));
         RecordError();

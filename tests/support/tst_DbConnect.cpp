@@ -126,11 +126,11 @@ private:
 DbLoginSettings tst_DbConnect::Login() const
 {
     DbLoginSettings s;
-    s.host = qEnvironmentVariable("TALLIX_TEST_DB_HOST");
+    s.host = qEnvironmentVariable("TALLIX_TEST_DB_HOST").toUtf8();
     s.port = qEnvironmentVariableIntValue("TALLIX_TEST_DB_PORT");
-    s.database = qEnvironmentVariable("TALLIX_TEST_DB_NAME");
-    s.user = qEnvironmentVariable("TALLIX_TEST_DB_USER");
-    s.password = qEnvironmentVariable("TALLIX_TEST_DB_PASSWORD");
+    s.database = qEnvironmentVariable("TALLIX_TEST_DB_NAME").toUtf8();
+    s.user = qEnvironmentVariable("TALLIX_TEST_DB_USER").toUtf8();
+    s.password = qEnvironmentVariable("TALLIX_TEST_DB_PASSWORD").toUtf8();
     return s;
 }
 
@@ -153,11 +153,12 @@ void tst_DbConnect::initTestCase()
 
     const DbLoginSettings s = Login();
     QSqlDatabase obs = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), observerName);
-    obs.setHostName(s.host);
+    obs.setHostName(QString::fromUtf8(s.host));
     obs.setPort(s.port);
-    obs.setDatabaseName(s.database);
+    obs.setDatabaseName(QString::fromUtf8(s.database));
     obs.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=5"));
-    QVERIFY2(obs.open(s.user, s.password), qPrintable(obs.lastError().text()));
+    QVERIFY2(obs.open(QString::fromUtf8(s.user), QString::fromUtf8(s.password)),
+             qPrintable(obs.lastError().text()));
     QSqlQuery q(obs);
     QVERIFY(q.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(table)));
     QVERIFY2(q.exec(QStringLiteral("CREATE TABLE %1 (id INT AUTO_INCREMENT PRIMARY KEY, "
@@ -261,7 +262,7 @@ void tst_DbConnect::freshObjectLeavesNothing()
     {
         myInnoConnect db;
         QVERIFY(!db.IsOpen());
-        QCOMPARE(db.settings.charset, QStringLiteral("UTF8"));
+        QCOMPARE(db.settings.charset, QByteArray("UTF8"));
         QCOMPARE(db.settings.port, 3306);
         QVERIFY(db.settings.host.isEmpty() && db.settings.user.isEmpty()
                 && db.settings.password.isEmpty() && db.settings.database.isEmpty());
@@ -274,16 +275,16 @@ void tst_DbConnect::freshObjectLeavesNothing()
 
 void tst_DbConnect::connectSetsCharset_data()
 {
-    QTest::addColumn<QString>("charset");
+    QTest::addColumn<QByteArray>("charset");
     QTest::addColumn<QString>("serverCharset");
-    QTest::newRow("UTF8 selects utf8mb3") << "UTF8" << "utf8mb3";
-    QTest::newRow("utf8mb4") << "utf8mb4" << "utf8mb4";
-    QTest::newRow("latin1") << "latin1" << "latin1";
+    QTest::newRow("UTF8 selects utf8mb3") << QByteArray("UTF8") << "utf8mb3";
+    QTest::newRow("utf8mb4") << QByteArray("utf8mb4") << "utf8mb4";
+    QTest::newRow("latin1") << QByteArray("latin1") << "latin1";
 }
 
 void tst_DbConnect::connectSetsCharset()
 {
-    QFETCH(QString, charset);
+    QFETCH(QByteArray, charset);
     QFETCH(QString, serverCharset);
     myInnoConnect db;
     db.settings = Login();
@@ -303,7 +304,7 @@ void tst_DbConnect::failingSetNamesKeepsSessionOpen()
 {
     myInnoConnect db;
     db.settings = Login();
-    db.settings.charset = QStringLiteral("nosuchset");
+    db.settings.charset = "nosuchset";
     QVERIFY(!db.Connect(true));
     QVERIFY(db.IsOpen());
     QCOMPARE(db.lastError, QStringLiteral("Last Error:1115&Code:1115&Statement:SET NAMES 'nosuchset'"));
@@ -320,16 +321,17 @@ void tst_DbConnect::failingSetNamesKeepsSessionOpen()
 
 void tst_DbConnect::charsetCannotChangeStatement_data()
 {
-    QTest::addColumn<QString>("charset");
-    QTest::newRow("quote and statement") << QStringLiteral("latin1'; DROP TABLE tst_dbconnect_rows; -- ");
-    QTest::newRow("quote and option") << QStringLiteral("latin1' COLLATE 'latin1_bin");
-    QTest::newRow("backslash") << QStringLiteral("latin1\\");
-    QTest::newRow("empty") << QString();
+    QTest::addColumn<QByteArray>("charset");
+    QTest::newRow("quote and statement") << QByteArray("latin1'; DROP TABLE tst_dbconnect_rows; -- ");
+    QTest::newRow("quote and option") << QByteArray("latin1' COLLATE 'latin1_bin");
+    QTest::newRow("backslash") << QByteArray("latin1\\");
+    QTest::newRow("byte outside ASCII") << QByteArray("latin1\xa0");
+    QTest::newRow("empty") << QByteArray();
 }
 
 void tst_DbConnect::charsetCannotChangeStatement()
 {
-    QFETCH(QString, charset);
+    QFETCH(QByteArray, charset);
     myInnoConnect db;
     db.settings = Login();
     db.settings.charset = charset;
@@ -337,7 +339,7 @@ void tst_DbConnect::charsetCannotChangeStatement()
     QVERIFY(db.IsOpen());
     QVERIFY(db.lastError.startsWith(QStringLiteral("Last Error:0&Code:&Statement:SET NAMES")));
     QCOMPARE(QtfToPlain(db.lastError).section('\n', 2),
-             QStringLiteral("Statement:SET NAMES '") + charset + "'");
+             QStringLiteral("Statement:SET NAMES '") + QString::fromUtf8(charset) + "'");
     ExpectNoPrompts();
     // Nothing was sent: the table is still there and the character set was
     // never changed to latin1.
@@ -350,7 +352,7 @@ void tst_DbConnect::wrongPassword()
 {
     myInnoConnect db;
     db.settings = Login();
-    db.settings.password = QStringLiteral("wrong-Secret-%1").arg(db.settings.password);
+    db.settings.password = "wrong-Secret-" + db.settings.password;
     QVERIFY(!db.Connect(true));
     QVERIFY(!db.IsOpen());
     QCOMPARE(db.lastError, QStringLiteral("Last Error:1045&Code:1045&Statement:"));
@@ -358,7 +360,8 @@ void tst_DbConnect::wrongPassword()
     QCOMPARE(taken.size(), 1);
     QCOMPARE(taken.at(0).kind, PromptKind::Information);
     QCOMPARE(taken.at(0).shown, QStringLiteral("Database %1:%2 Connection Error")
-                                    .arg(db.settings.host, db.settings.database));
+                                    .arg(QString::fromUtf8(db.settings.host),
+                                         QString::fromUtf8(db.settings.database)));
     // The secret is in no text and is not kept by the connection.
     QVERIFY(!db.lastError.contains(QLatin1String("Secret")));
     QVERIFY(!taken.at(0).text.contains(QLatin1String("Secret")));
@@ -391,7 +394,7 @@ void tst_DbConnect::lockRecordShowsConnectBoxAlways()
     QFETCH(bool, showError);
     myInnoConnect db;
     db.settings = Login();
-    db.settings.password = QStringLiteral("wrong");
+    db.settings.password = "wrong";
     db.lockName = QStringLiteral("dblock_old");
     QVERIFY(!db.LockRecord(QStringLiteral("rec"), showError));
     QCOMPARE(db.lockName, QStringLiteral("dblock_rec"));
@@ -400,7 +403,8 @@ void tst_DbConnect::lockRecordShowsConnectBoxAlways()
     QCOMPARE(taken.size(), 1);
     QCOMPARE(taken.at(0).kind, PromptKind::Information);
     QCOMPARE(taken.at(0).shown, QStringLiteral("Database %1:%2 Connection Error")
-                                    .arg(db.settings.host, db.settings.database));
+                                    .arg(QString::fromUtf8(db.settings.host),
+                                         QString::fromUtf8(db.settings.database)));
 }
 
 void tst_DbConnect::closedPortFailsFast()
@@ -415,7 +419,8 @@ void tst_DbConnect::closedPortFailsFast()
 
     myInnoConnect db;
     db.settings = Login();
-    db.settings.host = QStringLiteral("127.0.0.1");
+    db.settings.host = "127.0.0.1";
+    db.settings.database = "比分"; // UTF-8 bytes, shown as text
     db.settings.port = port;
     QElapsedTimer timer;
     timer.start();
@@ -425,7 +430,7 @@ void tst_DbConnect::closedPortFailsFast()
     QCOMPARE(db.lastError, QStringLiteral("Last Error:2002&Code:2002&Statement:"));
     QCOMPARE(PromptScript::Taken().size(), 1);
     QCOMPARE(PromptScript::Taken().at(0).shown,
-             QStringLiteral("Database 127.0.0.1:%1 Connection Error").arg(db.settings.database));
+             QStringLiteral("Database 127.0.0.1:比分 Connection Error"));
 }
 
 void tst_DbConnect::silentServerTimesOut()
@@ -436,7 +441,7 @@ void tst_DbConnect::silentServerTimesOut()
     QVERIFY(silent.port > 0);
     myInnoConnect db;
     db.settings = Login();
-    db.settings.host = QStringLiteral("127.0.0.1");
+    db.settings.host = "127.0.0.1";
     db.settings.port = silent.port;
     QElapsedTimer timer;
     timer.start();
@@ -535,7 +540,7 @@ void tst_DbConnect::lockNameReachesServerUnchanged()
     QFETCH(QString, prefixOnly);
     myInnoConnect db;
     db.settings = Login();
-    db.settings.charset = QStringLiteral("utf8mb4");
+    db.settings.charset = "utf8mb4";
     QVERIFY(db.LockRecord(record, true));
     QCOMPARE(db.lockName, QStringLiteral("dblock_") + record);
     const QVariant self = OnSession(db, QStringLiteral("SELECT CONNECTION_ID()"));

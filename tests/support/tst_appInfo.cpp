@@ -11,6 +11,8 @@
 #include "appInfo.h"
 #include "c_ChildWindow.h"
 
+#include <algorithm>
+
 namespace {
 
 struct Message {
@@ -118,6 +120,8 @@ private slots:
     void serializeLoginTruncated_data();
     void serializeLoginTruncated();
     void scrambleLogin();
+    void scrambledRecordStreamsItsBytes_data();
+    void scrambledRecordStreamsItsBytes();
     void unscrambleDamagedGivesVoid();
     void debugPrompts();
 };
@@ -130,7 +134,7 @@ void tst_appInfo::construction()
     QCOMPARE(app.mainLocator.foundId, 0);
     QCOMPARE(app.mainLocator.hwnd, 0);
     QVERIFY(!app.debugPrompts);
-    QCOMPARE(app.login.charset, QString("UTF8"));
+    QCOMPARE(app.login.charset, QByteArray("UTF8"));
     QCOMPARE(app.login.port, 3306);
     QVERIFY(app.login.host.isEmpty() && app.login.user.isEmpty() && app.login.password.isEmpty()
             && app.login.database.isEmpty());
@@ -168,11 +172,11 @@ void tst_appInfo::openRegistersWindow()
     QCOMPARE(w.GetTitle(), Title("w")); // the title is the window's own
     QCOMPARE(opened, 1);
     QVERIFY(visibleWhenOpened);
-    QCOMPARE(w.db.settings.database, QString("scores"));
-    QCOMPARE(w.db.settings.user, QString("operator"));
-    QCOMPARE(w.db.settings.password, QString("pw"));
-    QCOMPARE(w.db.settings.host, QString("10.0.0.2"));
-    QCOMPARE(w.db.settings.charset, QString("utf8mb4"));
+    QCOMPARE(w.db.settings.database, QByteArray("scores"));
+    QCOMPARE(w.db.settings.user, QByteArray("operator"));
+    QCOMPARE(w.db.settings.password, QByteArray("pw"));
+    QCOMPARE(w.db.settings.host, QByteArray("10.0.0.2"));
+    QCOMPARE(w.db.settings.charset, QByteArray("utf8mb4"));
     QCOMPARE(w.db.settings.port, 3307);
     QCOMPARE(w.windowId, 7);
     QCOMPARE(w.windowKey, QString("7"));
@@ -552,7 +556,7 @@ void tst_appInfo::serializeLoginLayout()
     QFETCH(int, hostLength);
     QFETCH(QByteArray, hostHeader);
     appInfo app;
-    app.login.host = QString(hostLength, 'h');
+    app.login.host = QByteArray(hostLength, 'h');
     app.login.user = "u";
     app.login.password = "pw";
     app.login.database = "db";
@@ -569,21 +573,21 @@ void tst_appInfo::serializeLoginLayout()
 void tst_appInfo::serializeLoginTruncated_data()
 {
     QTest::addColumn<int>("keep");
-    QTest::addColumn<QString>("host");
+    QTest::addColumn<QByteArray>("host");
     QTest::addColumn<int>("port");
     // Record: host "h" (2 bytes), user "u" (2), password "p" (2), db "d" (2),
     // port (4), charset "c" (2), language (4) = 18 bytes.
-    QTest::newRow("nothing") << 0 << "old" << 3306;
-    QTest::newRow("inside the host") << 1 << "old" << 3306;
-    QTest::newRow("inside the port") << 10 << "h" << 3306;
-    QTest::newRow("inside the language") << 16 << "h" << 42;
-    QTest::newRow("long length cut") << -1 << "old" << 3306;
+    QTest::newRow("nothing") << 0 << QByteArray("old") << 3306;
+    QTest::newRow("inside the host") << 1 << QByteArray("old") << 3306;
+    QTest::newRow("inside the port") << 10 << QByteArray("h") << 3306;
+    QTest::newRow("inside the language") << 16 << QByteArray("h") << 42;
+    QTest::newRow("long length cut") << -1 << QByteArray("old") << 3306;
 }
 
 void tst_appInfo::serializeLoginTruncated()
 {
     QFETCH(int, keep);
-    QFETCH(QString, host);
+    QFETCH(QByteArray, host);
     QFETCH(int, port);
     appInfo out;
     out.login.host = "h";
@@ -607,7 +611,7 @@ void tst_appInfo::serializeLoginTruncated()
     QVERIFY(r.IsError());
     QCOMPARE(in.login.host, host);
     QCOMPARE(in.login.port, port);
-    QCOMPARE(in.login.charset, keep >= 16 ? QString("c") : QString("UTF8"));
+    QCOMPARE(in.login.charset, keep >= 16 ? QByteArray("c") : QByteArray("UTF8"));
     QCOMPARE(in.language, LNG_ENGLISH_GB); // never read
 }
 
@@ -622,9 +626,8 @@ void tst_appInfo::scrambleLogin()
     app.login.port = 3307;
     app.ScrambleLogin();
     QCOMPARE(app.login.port, 3307);
-    QCOMPARE(app.login.password.size(), QByteArray("密碼 ß").size() + 20); // one byte a character
-    QCOMPARE(app.login.password.toLatin1(), Encrypt("密碼 ß"));
-    QCOMPARE(app.login.user.toLatin1(), Encrypt("kel"));
+    QCOMPARE(app.login.password, Encrypt("密碼 ß")); // the UTF-8 bytes scrambled
+    QCOMPARE(app.login.user, Encrypt("kel"));
     QVERIFY(!app.login.host.contains("example"));
 
     // A scrambled record survives the stream byte for byte.
@@ -634,29 +637,81 @@ void tst_appInfo::scrambleLogin()
     Stream r(s.GetResult());
     back.SerializeLogin(r);
     back.UnscrambleLogin();
-    QCOMPARE(back.login.database, QString("scores"));
-    QCOMPARE(back.login.user, QString("kel"));
-    QCOMPARE(back.login.password, QString("密碼 ß"));
-    QCOMPARE(back.login.host, QString("db.example.org"));
-    QCOMPARE(back.login.charset, QString("UTF8"));
+    QCOMPARE(back.login.database, QByteArray("scores"));
+    QCOMPARE(back.login.user, QByteArray("kel"));
+    QCOMPARE(back.login.password, QByteArray("密碼 ß"));
+    QCOMPARE(back.login.host, QByteArray("db.example.org"));
+    QCOMPARE(back.login.charset, QByteArray("UTF8"));
     QCOMPARE(back.login.port, 3307);
+}
+
+void tst_appInfo::scrambledRecordStreamsItsBytes_data()
+{
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<QByteArray>("header"); // length of the scrambled password
+    // Scrambling adds 20 bytes, so 106 bytes are the longest password whose
+    // scrambled form still takes a one-byte length.
+    QTest::newRow("Chinese") << QByteArray("密碼 ß") << QByteArray("\x1d", 1);
+    QTest::newRow("106 bytes") << QByteArray(106, 'p') << QByteArray("\x7e", 1);
+    QTest::newRow("107 bytes, long form") << QByteArray(107, 'p') << QByteArray("\xff\x7f\x00\x00\x00", 5);
+}
+
+void tst_appInfo::scrambledRecordStreamsItsBytes()
+{
+    QFETCH(QByteArray, password);
+    QFETCH(QByteArray, header);
+    appInfo app;
+    app.login.host = "db.example.org";
+    app.login.user = "kel";
+    app.login.password = password;
+    app.login.database = "scores";
+    app.login.charset = "UTF8";
+    app.login.port = 0x01020304;
+    app.language = LNG_CHINESE_TW;
+    app.ScrambleLogin();
+    const QByteArray scrambled = Encrypt(password);
+    // Bytes above 0x7f are the ones a text conversion would change.
+    QVERIFY(std::any_of(scrambled.begin(), scrambled.end(), [](char c) { return quint8(c) > 0x7f; }));
+
+    Stream s;
+    app.SerializeLogin(s);
+    const auto shortText = [](const QByteArray& b) { return char(b.size()) + b; };
+    const QByteArray expected = shortText(Encrypt("db.example.org")) + shortText(Encrypt("kel")) + header
+        + scrambled + shortText(Encrypt("scores")) + QByteArray("\x04\x03\x02\x01", 4)
+        + shortText(Encrypt("UTF8")) + QByteArray("\x97\x22\xfd\x0f", 4);
+    QCOMPARE(s.GetResult(), expected);
+
+    appInfo back;
+    Stream r(s.GetResult());
+    back.SerializeLogin(r);
+    QVERIFY(!r.IsError());
+    QVERIFY(r.IsEof());
+    QCOMPARE(back.login.password, scrambled); // loaded as stored, still scrambled
+    back.UnscrambleLogin();
+    QCOMPARE(back.login.host, QByteArray("db.example.org"));
+    QCOMPARE(back.login.user, QByteArray("kel"));
+    QCOMPARE(back.login.password, password);
+    QCOMPARE(back.login.database, QByteArray("scores"));
+    QCOMPARE(back.login.charset, QByteArray("UTF8"));
+    QCOMPARE(back.login.port, 0x01020304);
+    QCOMPARE(back.language, LNG_CHINESE_TW);
 }
 
 void tst_appInfo::unscrambleDamagedGivesVoid()
 {
     appInfo app;
     app.login.user = "plain";                                    // never scrambled
-    app.login.password = QString::fromLatin1(Encrypt(""));       // scramble of an empty text
-    app.login.host = QString::fromLatin1(Encrypt("host")).left(23); // cut short
+    app.login.password = Encrypt("");                            // scramble of an empty text
+    app.login.host = Encrypt("host").left(23);                   // cut short
     app.login.database = "";
-    app.login.charset = QString::fromLatin1(Encrypt("UTF8"));
+    app.login.charset = Encrypt("UTF8");
     app.login.port = 1;
     app.UnscrambleLogin();
     QVERIFY(app.login.user.isNull());
     QVERIFY(app.login.password.isNull());
     QVERIFY(app.login.host.isNull());
     QVERIFY(app.login.database.isNull());
-    QCOMPARE(app.login.charset, QString("UTF8"));
+    QCOMPARE(app.login.charset, QByteArray("UTF8"));
     QCOMPARE(app.login.port, 1);
 }
 
