@@ -2,7 +2,8 @@
 
 class QComboBox;
 
-// Drop lists with the key in each entry's item data.
+// Drop lists with the key in each entry's item data. Filling chooses no
+// entry: a DropList keeps its value and shows that entry, if any.
 
 // Appends "English (United States)" (en_US), "Chinese (Traditional, Taiwan)"
 // (zh_TW) and "Chinese (Simplified, China)" (zh_CN), names translated now;

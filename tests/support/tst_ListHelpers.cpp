@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QTest>
 
+#include "DropList.h"
 #include "ListHelpers.h"
 #include "Translation.h"
 
@@ -44,6 +45,7 @@ private slots:
     void languageNamesLookedUpWhenFilled();
     void fillAlphabetList_data();
     void fillAlphabetList();
+    void dropListKeepsItsValue();
 };
 
 void tst_ListHelpers::cleanup()
@@ -134,6 +136,38 @@ void tst_ListHelpers::fillAlphabetList()
     QCOMPARE(Keys(list), texts);
     QCOMPARE(QSet<QString>(texts.begin(), texts.end()).size(), count);
     QCOMPARE(list.findText(QStringLiteral("old")), -1);
+}
+
+// Filling adds entries and chooses none: the library's drop list keeps its
+// value and shows that entry, or none when no entry has it.
+void tst_ListHelpers::dropListKeepsItsValue()
+{
+    DropList list;
+    int changes = 0;
+    connect(&list, &QComboBox::currentIndexChanged, this, [&changes] { ++changes; });
+
+    FillLanguageList(list);
+    QCOMPARE(list.count(), 3);
+    QCOMPARE(list.currentIndex(), -1);
+    QVERIFY(!list.GetData().isValid());
+
+    list.SetData(QStringLiteral("zh_CN"));
+    FillLanguageList(list);
+    QCOMPARE(list.GetData(), QVariant(QStringLiteral("zh_CN")));
+    QCOMPARE(list.currentIndex(), 2);
+
+    list.SetData(QStringLiteral("B"));
+    FillAlphabetList(list, 2, true);
+    QCOMPARE(list.count(), 53);
+    QCOMPARE(list.GetData(), QVariant(QStringLiteral("B")));
+    QCOMPARE(list.currentText(), QStringLiteral("B"));
+
+    DropList empty;
+    FillAlphabetList(empty, 1, false);
+    QCOMPARE(empty.count(), 26);
+    QCOMPARE(empty.currentIndex(), -1);
+    QVERIFY(!empty.GetData().isValid());
+    QCOMPARE(changes, 0);
 }
 
 QTEST_MAIN(tst_ListHelpers)
