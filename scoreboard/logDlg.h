@@ -31,6 +31,10 @@ public:
     // CR LF.
     QString GetSaveText() const;
 
+    // The application context the window was built with; kept, never read.
+    // The window base's own app stays unset.
+    appInfo* app = nullptr;
+
 private:
     QString logText;
 };

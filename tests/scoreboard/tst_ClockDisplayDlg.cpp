@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QPaintEvent>
 #include <QTest>
 
 #include "AppTypes.h"
@@ -17,6 +18,18 @@ QColor Ink(const ColorLabel& l)
 {
     return l.palette().color(QPalette::Active, QPalette::WindowText);
 }
+
+// The area of the paints a widget receives.
+struct PaintRecorder : QObject {
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+    bool Covers(const QRect& r) const { return !painted.isEmpty() && (QRegion(r) - painted).isEmpty(); }
+};
 
 // A game clock with its preview, colours and a clock of our own for the tick
 // timer's firings.
@@ -344,6 +357,15 @@ void tst_ClockDisplayDlg::backgroundPainted()
     QCOMPARE(f.dlg.grab().toImage().pixelColor(183, 47), Background);
     f.dlg.SetColor(CS_BACKGROUND, QColor(200, 100, 0));
     QCOMPARE(f.dlg.grab().toImage().pixelColor(0, 0), QColor(200, 100, 0));
+
+    // On screen, a new background repaints the whole window.
+    f.dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.dlg));
+    QTest::qWait(50);
+    PaintRecorder recorder;
+    f.dlg.installEventFilter(&recorder);
+    f.dlg.SetColor(CS_BACKGROUND, QColor(0, 90, 0));
+    QTRY_VERIFY(recorder.Covers(f.dlg.rect()));
 }
 
 QTEST_MAIN(tst_ClockDisplayDlg)

@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QPaintEvent>
 #include <QTest>
 
 #include "AppTypes.h"
@@ -22,6 +23,18 @@ QColor DisabledInk(const ColorLabel& l)
 {
     return l.palette().color(QPalette::Disabled, QPalette::WindowText);
 }
+
+// The area of the paints a widget receives.
+struct PaintRecorder : QObject {
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+    bool Covers(const QRect& r) const { return !painted.isEmpty() && (QRegion(r) - painted).isEmpty(); }
+};
 
 // An attack clock with its previews, colours and a clock of our own for the
 // tick timer's firings.
@@ -338,6 +351,15 @@ void tst_CounterDlg::inkSlots()
     f.dlg.SetColor(CS_BACKGROUND, newBackground);
     QCOMPARE(f.dlg.colorBackground, newBackground);
     QCOMPARE(f.dlg.grab().toImage().pixelColor(2, 2), newBackground);
+
+    // On screen, a new background repaints the whole window.
+    f.dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.dlg));
+    QTest::qWait(50);
+    PaintRecorder recorder;
+    f.dlg.installEventFilter(&recorder);
+    f.dlg.SetColor(CS_BACKGROUND, QColor(0, 90, 0));
+    QTRY_VERIFY(recorder.Covers(f.dlg.rect()));
 }
 
 void tst_CounterDlg::unknownCodesChangeNothing_data()

@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QPaintEvent>
 #include <QTest>
 
 #include "AppTypes.h"
@@ -16,6 +17,18 @@ QColor DisabledInk(const ColorLabel& l)
 {
     return l.palette().color(QPalette::Disabled, QPalette::WindowText);
 }
+
+// The area of the paints a widget receives.
+struct PaintRecorder : QObject {
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+    bool Covers(const QRect& r) const { return !painted.isEmpty() && (QRegion(r) - painted).isEmpty(); }
+};
 
 } // namespace
 
@@ -161,8 +174,13 @@ void tst_ScoreBoard::backgroundRepaintsWholeWindow()
     ScoreBoard sb(nullptr);
     sb.show();
     QVERIFY(QTest::qWaitForWindowExposed(&sb));
+    QTest::qWait(50);
+    PaintRecorder recorder;
+    sb.installEventFilter(&recorder);
     const QColor c(0, 120, 40);
     sb.SetColor(CS_BACKGROUND, c);
+    // The window asks for a paint of itself as a whole.
+    QTRY_VERIFY(recorder.Covers(sb.rect()));
     const QImage img = sb.grab().toImage();
     for (QPoint p : {QPoint(0, 0), QPoint(120, 2), QPoint(251, 119), QPoint(2, 100)})
         QCOMPARE(img.pixelColor(p), c);

@@ -6,6 +6,7 @@
 #include "FileChooser.h"
 #include "LayoutZoom.h"
 #include "Prompt.h"
+#include "appInfo.h"
 #include "logDlg.h"
 
 namespace {
@@ -76,6 +77,12 @@ void tst_logDlg::layout()
     QCOMPARE(w.pbClear.text(), QString("Clear"));
     QVERIFY(w.data.isReadOnly());
     QVERIFY(w.data.toPlainText().isEmpty());
+
+    // The window keeps its context in a field of its own; the base's stays unset.
+    appInfo context;
+    logDlg kept(&context);
+    QCOMPARE(kept.app, &context);
+    QCOMPARE(static_cast<c_ChildWindow&>(kept).app, nullptr);
 }
 
 void tst_logDlg::layoutStretches()

@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QPaintEvent>
 #include <QTest>
 
 #include "ColorLabel.h"
@@ -23,6 +24,17 @@ struct Scene {
     QColor Pixel(int x = 2, int y = 2) { return parent.grab().toImage().pixelColor(x, y); }
 };
 
+// The paints a widget receives.
+struct PaintRecorder : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
 bool HasPixel(const QImage& img, const QColor& c)
 {
     for (int y = 0; y < img.height(); ++y)
@@ -40,6 +52,8 @@ private slots:
     void newLabelIsTransparentWithEmptyText();
     void background_data();
     void background();
+    void setBackgroundRepaints_data();
+    void setBackgroundRepaints();
     void keptText_data();
     void keptText();
     void frameworkSetterLeavesKeptText();
@@ -80,6 +94,27 @@ void tst_ColorLabel::background()
         s.label->SetBackground(set);
     QCOMPARE(s.Pixel(), expected);
     QCOMPARE(s.Pixel(79, 39), expected);
+}
+
+void tst_ColorLabel::setBackgroundRepaints_data()
+{
+    QTest::addColumn<bool>("opaque");
+    QTest::newRow("opaque") << true;
+    QTest::newRow("transparent") << false;
+}
+
+void tst_ColorLabel::setBackgroundRepaints()
+{
+    QFETCH(bool, opaque);
+    Scene s;
+    s.label->Transparent(!opaque);
+    s.parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s.parent));
+    QTest::qWait(50);
+    PaintRecorder recorder;
+    s.label->installEventFilter(&recorder);
+    s.label->SetBackground(QColor(10, 200, 30));
+    QTRY_VERIFY(recorder.paints > 0);
 }
 
 void tst_ColorLabel::keptText_data()
