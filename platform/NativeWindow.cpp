@@ -17,6 +17,7 @@ struct HandleEntry {
 
 struct HandleTable {
     QList<HandleEntry> entries;
+    QList<QPointer<QWidget>> closed; // native window closed, not shown since
     qint32 nextHandle = 1;
     quint64 nextStamp = 1;
 };
@@ -31,11 +32,25 @@ void DropStale()
 {
     auto& e = Table().entries;
     e.removeIf([](const HandleEntry& x) { return x.window.isNull(); });
+    Table().closed.removeIf([](const QPointer<QWidget>& w) { return w.isNull(); });
 }
 
-bool HasNativeWindow(const QWidget* w)
+// A window whose native window was closed has none until it is shown again.
+bool IsClosed(QWidget* w)
 {
-    return w && w->isWindow() && w->windowType() != Qt::Desktop && w->windowHandle();
+    QList<QPointer<QWidget>>& closed = Table().closed;
+    const qsizetype i = closed.indexOf(w);
+    if (i < 0)
+        return false;
+    if (!w->isVisible())
+        return true;
+    closed.removeAt(i); // shown again: a new native window
+    return false;
+}
+
+bool HasNativeWindow(QWidget* w)
+{
+    return w && w->isWindow() && w->windowType() != Qt::Desktop && w->windowHandle() && !IsClosed(w);
 }
 
 // The entry of a window, created (with a fresh handle) on first request.
@@ -110,6 +125,16 @@ QWidget* GetWindowFromHandle(qint64 handle)
         if (e.handle == qint32(handle))
             return e.window.data();
     return nullptr;
+}
+
+void CloseNativeWindow(QWidget* w)
+{
+    if (!w)
+        return;
+    HandleTable& t = Table();
+    t.entries.removeIf([w](const HandleEntry& x) { return x.window == w; });
+    if (!t.closed.contains(w))
+        t.closed.append(w);
 }
 
 QList<WindowListEntry> GetWindowsList()

@@ -33,6 +33,11 @@ struct WindowListEntry {
     QString caption;      // the title while the window is visible, else empty
 };
 
+// The window's native window is closed (as a closed top-level window's is):
+// its handle addresses nothing from now on, and the window has no handle and
+// is not listed until it is shown again, when it gets a new handle.
+void CloseNativeWindow(QWidget* w);
+
 // Every top-level window of this process with a native window, topmost first.
 // Without a window manager the order is our own: the window most recently
 // shown, raised or activated comes first; windows never shown come last.

@@ -93,6 +93,10 @@ void c_ChildWindow::Close()
             return;
     }
     TopWindow::Close();
+    // Closed rather than out of its Run loop: its handle is gone with the
+    // native window, so no later message or raise reaches it.
+    if (!IsOpen())
+        CloseNativeWindow(this);
 }
 
 qint32 c_ChildWindow::WindowProc(quint32 message, quint32 wParam, qint32 lParam)

@@ -31,7 +31,8 @@ public:
     ~c_ChildWindow() override;
 
     // Closes the connection when open, fires WhenClose with windowId
-    // sign-extended, then closes the window (or ends its Run loop).
+    // sign-extended, then closes the window (or ends its Run loop). A closed
+    // window's handle addresses nothing; reopened, it gets a new one.
     void Close() override;
     // Window messages: WM_USER+1 runs Close; every message then gets the
     // default answer 0.

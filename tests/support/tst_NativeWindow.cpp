@@ -29,6 +29,7 @@ private slots:
     void staleAndZeroHandlesDoNothing();
     void listIsTopmostFirstWithHiddenCaptionsEmpty();
     void messageIsSynchronous();
+    void closedWindowLosesItsHandle();
     void topKeepsGeometry();
 };
 
@@ -134,6 +135,34 @@ void tst_NativeWindow::messageIsSynchronous()
     plain.show();
     QCOMPARE(SendWindowMessage(GetNativeHandle(&plain), 1025, 0, 0), 0);
     QVERIFY(plain.isVisible());
+}
+
+void tst_NativeWindow::closedWindowLosesItsHandle()
+{
+    MessageWindow w;
+    w.show();
+    const qint32 old = GetNativeHandle(&w);
+    w.hide();
+    const qsizetype listed = GetWindowsList().size();
+    CloseNativeWindow(&w);
+
+    // Like a destroyed native window: the handle addresses nothing and the
+    // window is not listed.
+    QCOMPARE(GetWindowFromHandle(old), nullptr);
+    QCOMPARE(SendWindowMessage(old, 1028, 0, 0), 0);
+    QVERIFY(w.received.isEmpty());
+    Window_Top(old);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(GetNativeHandle(&w), 0);
+    QCOMPARE(GetWindowsList().size(), listed - 1);
+
+    // Shown again, it has a new handle, on top of the list.
+    w.show();
+    const qint32 reopened = GetNativeHandle(&w);
+    QVERIFY(reopened != 0 && reopened != old);
+    QCOMPARE(GetWindowsList().first().hwnd, qint64(reopened));
+    QCOMPARE(SendWindowMessage(reopened, 1028, 0, 0), 1028);
+    QCOMPARE(SendWindowMessage(old, 1028, 0, 0), 0);
 }
 
 void tst_NativeWindow::topKeepsGeometry()

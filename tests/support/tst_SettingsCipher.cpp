@@ -21,6 +21,7 @@ private slots:
     void hexForm();
     void hexDecodingOfDamagedText_data();
     void hexDecodingOfDamagedText();
+    void hexPiecesReadOneAtATime();
 };
 
 void tst_SettingsCipher::parameters()
@@ -176,6 +177,35 @@ void tst_SettingsCipher::hexDecodingOfDamagedText()
     QVERIFY(r.isEmpty());
     QCOMPARE(EncryptToHex(""), QByteArray(""));
     QVERIFY(!EncryptToHex("").isNull());
+}
+
+// A piece without a hex digit gives the byte 0, a last odd digit is read
+// alone: both still unscramble when they stand for the right byte.
+void tst_SettingsCipher::hexPiecesReadOneAtATime()
+{
+    QByteArray zeroText, lowLastText;
+    for (int i = 0; i < 10000 && (zeroText.isEmpty() || lowLastText.isEmpty()); ++i) {
+        const QByteArray t = "login" + QByteArray::number(i);
+        const QByteArray e = Encrypt(t);
+        if (zeroText.isEmpty() && e.indexOf('\0') >= 0)
+            zeroText = t;
+        if (lowLastText.isEmpty() && quint8(e.back()) < 0x10)
+            lowLastText = t;
+    }
+    QVERIFY(!zeroText.isEmpty() && !lowLastText.isEmpty());
+
+    QByteArray hex = EncryptToHex(zeroText);
+    hex.replace(Encrypt(zeroText).indexOf('\0') * 2, 2, "zz");
+    QCOMPARE(DecryptFromHex(hex), zeroText);
+
+    hex = EncryptToHex(lowLastText);
+    QCOMPARE(hex.at(hex.size() - 2), '0');
+    hex.remove(hex.size() - 2, 1);
+    QCOMPARE(DecryptFromHex(hex), lowLastText);
+    // A digit dropped anywhere else shifts every later piece.
+    hex = EncryptToHex(lowLastText);
+    hex.remove(0, 1);
+    QVERIFY(DecryptFromHex(hex).isNull());
 }
 
 QTEST_GUILESS_MAIN(tst_SettingsCipher)

@@ -191,8 +191,19 @@ void tst_appInfo::openRegistersWindow()
     QCOMPARE(loc.processId, QCoreApplication::applicationPid());
 
     // Its close event is now the registry's.
+    const qint32 firstHandle = loc.hwnd;
     w.Close();
     QVERIFY(app.windows.isEmpty() && app.windowIds.isEmpty());
+
+    // Opened again, it is registered under the new handle of its new native window.
+    app.OpenChildWindow(w, 0, "Again");
+    QVERIFY(w.IsOpen());
+    QCOMPARE(app.windows.size(), 1);
+    QVERIFY(app.windows[0].first != 0 && app.windows[0].first != firstHandle);
+    QCOMPARE(app.windows[0].first, qint64(GetNativeHandle(&w)));
+    app.CloseAllWindows();
+    QVERIFY(!w.IsOpen());
+    QVERIFY(app.windows.isEmpty());
 }
 
 void tst_appInfo::openWithRegisteredIdRaisesOnly()
@@ -378,8 +389,13 @@ void tst_appInfo::idOutsideSigned32StaysRegistered()
     QCOMPARE(Ids(app), QList<qint64> {id}); // it reported another id
     QCOMPARE(Names(app), QStringList {"Big"});
     QCOMPARE(allClosed, 0);
+    // Its handle went with its native window: the entry still answers, but
+    // raising it and closing it again reach nothing.
     QVERIFY(app.ActivateWindow(id));
-    QVERIFY(w.isVisible());
+    QVERIFY(!w.isVisible());
+    app.CloseAllWindows();
+    QCOMPARE(w.messages.size(), 1);
+    QCOMPARE(Ids(app), QList<qint64> {id});
 }
 
 void tst_appInfo::onChildClosedUnknownId()

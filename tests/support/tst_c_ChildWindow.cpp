@@ -49,6 +49,7 @@ private slots:
     void closeMessageClosesBeforeSendReturns();
     void otherMessagesAnswerZero();
     void closeEndsRunLoopAndLeavesWindowOpen();
+    void closeEndsOpenConnectionFirst();
     void destructionFiresNoClose();
     void emptyKeyMapRunsNothingAndMnemonicsStayDead();
     void keyMapEntries_data();
@@ -101,8 +102,9 @@ void tst_c_ChildWindow::closeMessageClosesBeforeSendReturns()
     };
     w.OpenMain();
     QVERIFY(w.IsOpen());
+    const qint32 handle = GetNativeHandle(&w);
 
-    const qint32 result = SendWindowMessage(GetNativeHandle(&w), 1025, 0, 0);
+    const qint32 result = SendWindowMessage(handle, 1025, 0, 0);
     QCOMPARE(result, 0);
     QCOMPARE(fired, QList<qint64> {reported});
     QVERIFY(visibleWhenFired); // reported first, then closed
@@ -111,6 +113,17 @@ void tst_c_ChildWindow::closeMessageClosesBeforeSendReturns()
     // Closing a closed window reports again and leaves it closed.
     w.Close();
     QCOMPARE(fired.size(), 2);
+    QVERIFY(!w.IsOpen());
+
+    // Its handle went with the native window: no message reaches it now.
+    QCOMPARE(SendWindowMessage(handle, 1025, 0, 0), 0);
+    QCOMPARE(fired.size(), 2);
+    // Reopened, it has a new handle that reaches it again.
+    w.OpenMain();
+    const qint32 reopened = GetNativeHandle(&w);
+    QVERIFY(reopened != 0 && reopened != handle);
+    SendWindowMessage(reopened, 1025, 0, 0);
+    QCOMPARE(fired.size(), 3);
     QVERIFY(!w.IsOpen());
 }
 
@@ -132,8 +145,10 @@ void tst_c_ChildWindow::closeEndsRunLoopAndLeavesWindowOpen()
     QList<qint64> fired;
     w.WhenClose = [&](qint64 id) { fired.append(id); };
     bool openAfterClose = false;
+    qint32 handle = 0;
     QTimer::singleShot(0, &w, [&] {
-        SendWindowMessage(GetNativeHandle(&w), 1025, 0, 0);
+        handle = GetNativeHandle(&w);
+        SendWindowMessage(handle, 1025, 0, 0);
         openAfterClose = w.IsOpen();
     });
     QTimer::singleShot(5000, &w, [&] { w.TopWindow::Close(); }); // safety net
@@ -141,6 +156,43 @@ void tst_c_ChildWindow::closeEndsRunLoopAndLeavesWindowOpen()
     QCOMPARE(fired, QList<qint64> {0});
     QVERIFY(openAfterClose);
     QVERIFY(w.IsOpen());
+    // Still open, it keeps its handle.
+    QVERIFY(handle != 0);
+    QCOMPARE(GetNativeHandle(&w), handle);
+}
+
+// Needs the MariaDB server of scripts/testdb-start (TALLIX_TEST_DB_*).
+void tst_c_ChildWindow::closeEndsOpenConnectionFirst()
+{
+    if (qEnvironmentVariableIsEmpty("TALLIX_TEST_DB_HOST")) {
+        if (qEnvironmentVariable("TALLIX_REQUIRE_DB") == QLatin1String("1"))
+            QFAIL("TALLIX_TEST_DB_HOST is not set");
+        QSKIP("no test database (start one with scripts/testdb-start)");
+    }
+    c_ChildWindow w;
+    w.db.settings.host = qgetenv("TALLIX_TEST_DB_HOST");
+    w.db.settings.port = qEnvironmentVariableIntValue("TALLIX_TEST_DB_PORT");
+    w.db.settings.database = qgetenv("TALLIX_TEST_DB_NAME");
+    w.db.settings.user = qgetenv("TALLIX_TEST_DB_USER");
+    w.db.settings.password = qgetenv("TALLIX_TEST_DB_PASSWORD");
+    QVERIFY(w.db.Connect(false));
+    QVERIFY(w.db.Execute("CREATE TEMPORARY TABLE closing (v INT) ENGINE=InnoDB"));
+    QVERIFY(w.db.Begin());
+    QVERIFY(w.db.Execute("INSERT INTO closing VALUES (1)"));
+
+    bool openWhenFired = true, inTransactionWhenFired = true;
+    int fired = 0;
+    w.WhenClose = [&](qint64) {
+        ++fired;
+        openWhenFired = w.db.IsOpen();
+        inTransactionWhenFired = w.db.inTransaction; // cleared only by a ROLLBACK that went through
+    };
+    w.OpenMain();
+    w.Close();
+    QCOMPARE(fired, 1);
+    QVERIFY(!openWhenFired);
+    QVERIFY(!inTransactionWhenFired);
+    QVERIFY(!w.IsOpen());
 }
 
 void tst_c_ChildWindow::destructionFiresNoClose()
