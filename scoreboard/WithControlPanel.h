@@ -213,14 +213,16 @@ private:
                                                                                   : Zoom(LayoutSize().width());
         const int left = Zoom(4);
         const int top = Zoom(136);
-        dv___22.setGeometry(left, top, width - left - Zoom(300), Zoom(136 + 188) - top);
+        dv___22.setGeometry(left, top, width - left - Zoom(300), Zoom(188));
     }
 
+    // Place and size are zoomed each on its own, so every item keeps its
+    // zoomed size (rows of equal height stay equal at any zoom).
     void Place(QWidget& w, const char* id, int x, int cx, int y, int cy)
     {
         w.setObjectName(QLatin1String(id));
         w.setParent(this);
-        w.setGeometry(Zoom(QRect(x, y, cx, cy)));
+        w.setGeometry(Zoom(x), Zoom(y), Zoom(cx), Zoom(cy));
     }
 
     // "bold h": the standard font at h units times the zoom, bold.

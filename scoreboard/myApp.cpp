@@ -94,15 +94,19 @@ void myApp::Serialize(Stream& s)
 
 bool myApp::LoadSettings()
 {
+    const QList<qint32> oldColors = colors;
+    const QList<QByteArray> oldFaces = fontFaces;
+    const QList<qint32> oldSizes = fontSizes;
+    const QList<qint32> oldTimings = timings;
     if (!LoadFromFile([this](Stream& s) { Serialize(s); }))
         return false;
     // A file the stream accepts may still hold too few slots: treat it as
-    // rejected, as if it were damaged.
+    // rejected, as if it were damaged, and keep the settings as they were.
     if (colors.size() < 13 || fontFaces.size() < 8 || fontSizes.size() < 8 || timings.size() < 3) {
-        colors.clear();
-        fontFaces.clear();
-        fontSizes.clear();
-        timings.clear();
+        colors = oldColors;
+        fontFaces = oldFaces;
+        fontSizes = oldSizes;
+        timings = oldTimings;
         return false;
     }
     return true;

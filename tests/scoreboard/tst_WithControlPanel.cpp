@@ -4,6 +4,7 @@
 
 #include "LayoutZoom.h"
 #include "TopWindow.h"
+#include "Translation.h"
 #include "WithControlPanel.h"
 
 namespace {
@@ -24,6 +25,7 @@ private slots:
     void fontsAndAlignment();
     void limits();
     void zoomScalesEverything();
+    void textsLookedUpWhenApplied();
 };
 
 void tst_WithControlPanel::items_data()
@@ -139,6 +141,17 @@ void tst_WithControlPanel::items()
     QCOMPARE(w->geometry(), rect);
     QCOMPARE(TextOf(w), text);
     QVERIFY(!w->isHidden());
+
+    // At a zoom that rounds, place and size are each the zoomed units: an
+    // item keeps its own zoomed width and height wherever it stands.
+    SetLayoutZoomForTest(16.0 / 13);
+    Panel zoomed;
+    auto* z = zoomed.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+    QVERIFY(z);
+    const QRect expected = name == "dv___22"
+                               ? QRect(Zoom(4), Zoom(136), Zoom(692) - Zoom(4) - Zoom(300), Zoom(188))
+                               : QRect(Zoom(rect.x()), Zoom(rect.y()), Zoom(rect.width()), Zoom(rect.height()));
+    QCOMPARE(z->geometry(), expected);
 }
 
 void tst_WithControlPanel::orderAndParents()
@@ -155,6 +168,18 @@ void tst_WithControlPanel::orderAndParents()
     QCOMPARE(kids.at(22), static_cast<QWidget*>(&p.dv___22));
     QCOMPARE(kids.at(54), static_cast<QWidget*>(&p.dv___54));
     QCOMPARE(kids.last(), static_cast<QWidget*>(&p.about));
+    QStringList names;
+    for (QWidget* w : kids)
+        names << w->objectName();
+    const QStringList expected = QStringLiteral(
+        "dv___0 duration dv___2 dv___3 attack dv___5 dv___6 dv___7 dv___8 nameL1 nameL2 dv___11 nameR1 nameR2 "
+        "dv___14 idleColor dv___16 runColor dv___18 pauseColor dv___20 bgColor dv___22 dv___23 fontNameL sizeNameL "
+        "dv___26 fontNameR sizeNameR dv___29 fontCountL sizeCountL dv___32 fontCountR sizeCountR dv___35 fontClock "
+        "sizeClock dv___38 fontAttack sizeAttack dv___41 fontScore sizeScore lNameL lScoreL lNameR lScoreR lClock "
+        "lAttackL lCountL lAttackR lCountR lVS dv___54 pbChange pbLInc pbLDec pbRInc pbRDec pbLCount pbLPause "
+        "pbLResume pbRCount pbRPause pbRResume pbCountReset pbReset optLockPref optLockCtrl pbStart pbPause "
+        "pbResume about").split(' ');
+    QCOMPARE(names, expected);
     // Items drawn inside a box belong to the window, not to the box.
     QCOMPARE(p.nameL1.parentWidget(), static_cast<QWidget*>(&p));
     QCOMPARE(p.idleColor.parentWidget(), static_cast<QWidget*>(&p));
@@ -222,6 +247,34 @@ void tst_WithControlPanel::zoomScalesEverything()
     QCOMPARE(p.pbRDec.geometry(), QRect(1264, 712, 112, 48));
     QCOMPARE(p.dv___22.geometry(), QRect(8, 272, 1384 - 8 - 600, 376));
     QCOMPARE(p.lClock.font().pixelSize(), 136);
+}
+
+void tst_WithControlPanel::textsLookedUpWhenApplied()
+{
+    static const LngEntry__ table[] = {
+        {1, "Game Duration"}, {LNG_CHINESE_CN, "比赛时间"},
+        {1, "Font and Size"}, {LNG_CHINESE_CN, "字体"},
+        {1, "Count Reset"}, {LNG_CHINESE_CN, "重置"},
+        {1, "Lock Clock"}, {LNG_CHINESE_CN, "锁定"},
+        {1, "V\nS"}, {LNG_CHINESE_CN, "对"},
+        {1, "12:00"}, {LNG_CHINESE_CN, "十二"},
+        {0, nullptr},
+    };
+    ResetTranslationsForTest();
+    AddModule(table);
+    SetLanguage(LNG_CHINESE_CN);
+    Panel p;
+    const QString dv0 = p.dv___0.text(), box = p.dv___22.title(), reset = p.pbCountReset.text(),
+                  lock = p.optLockCtrl.text(), vs = p.dv___54.text(), clock = p.lClock.text(), idle = p.dv___14.text();
+    ResetTranslationsForTest();
+    QCOMPARE(dv0, QString::fromUtf8("比赛时间"));
+    QCOMPARE(box, QString::fromUtf8("字体"));
+    QCOMPARE(reset, QString::fromUtf8("重置"));
+    QCOMPARE(lock, QString::fromUtf8("锁定"));
+    QCOMPARE(vs, QString::fromUtf8("对"));
+    QCOMPARE(clock, QString::fromUtf8("十二"));
+    // A text without an entry stays English.
+    QCOMPARE(idle, QString("Idle"));
 }
 
 QTEST_MAIN(tst_WithControlPanel)

@@ -25,6 +25,8 @@ private slots:
     void durations();
     void scoreFontMidGame();
     void operatorChangesApply();
+    void settingBindings_data();
+    void settingBindings();
     void groupOutsideRangeDoesNothing();
     void emptyOrTextDurationNeverReachesClocks();
 };
@@ -57,7 +59,7 @@ void tst_myApp::construction()
 
 void tst_myApp::previewsCoverLayoutLabels()
 {
-    for (double zoom : {1.0, 2.0}) {
+    for (double zoom : {1.0, 2.0, 16.0 / 13}) {
         PanelFixture fx;
         SetLayoutZoomForTest(zoom);
         myApp app;
@@ -81,7 +83,7 @@ void tst_myApp::previewsCoverLayoutLabels()
             QCOMPARE(kids.indexOf(preview), aboutAt + 1 + i);
         }
         QVERIFY(!app.dv___54.isHidden());
-        QCOMPARE(app.lClock.geometry(), Zoom(QRect(400, 132, 288, 64)));
+        QCOMPARE(app.lClock.geometry(), QRect(Zoom(400), Zoom(132), Zoom(288), Zoom(64)));
 
         // An opaque preview paints its own grey until a colour is set.
         app.show();
@@ -187,6 +189,8 @@ void tst_myApp::faceLists()
         QCOMPARE(l->count(), families.size() + 1);
         QCOMPARE(l->itemData(0).toByteArray(), QByteArray("STDFONT"));
         QCOMPARE(l->itemText(0), QString("08:08 STDFONT"));
+        // The standard face draws its own entry.
+        QCOMPARE(l->itemData(0, Qt::FontRole).value<QFont>().family(), QApplication::font().family());
         for (int i = 0; i < families.size(); ++i) {
             QCOMPARE(l->itemData(i + 1).toByteArray(), families.at(i).toUtf8());
             QCOMPARE(l->itemText(i + 1), "08:08 " + families.at(i));
@@ -438,6 +442,80 @@ void tst_myApp::operatorChangesApply()
     app->bgColor.Pick(QColor(9, 8, 7));
     QCOMPARE(app->scoreBoard->colorBackground, QColor(9, 8, 7));
     QCOMPARE(app->colors.mid(10, 3), QList<qint32>({9, 8, 7}));
+}
+
+void tst_myApp::settingBindings_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("group");
+    const QList<QPair<const char*, int>> table = {
+        {"duration", Durations},   {"attack", Durations},      {"nameL1", TeamAName},     {"nameL2", TeamAName},
+        {"nameR1", TeamBName},     {"nameR2", TeamBName},      {"idleColor", Colors},     {"runColor", Colors},
+        {"pauseColor", Colors},    {"bgColor", Colors},        {"fontNameL", TeamAName},  {"fontNameR", TeamBName},
+        {"fontCountL", CountAFont}, {"fontCountR", CountBFont}, {"fontClock", ClockFont},  {"fontAttack", CounterFont},
+        {"fontScore", ScoreFont},  {"sizeNameL", TeamAName},   {"sizeNameR", TeamBName},  {"sizeCountL", CountAFont},
+        {"sizeCountR", CountBFont}, {"sizeClock", ClockFont},   {"sizeAttack", CounterFont}, {"sizeScore", ScoreFont}};
+    for (const auto& row : table)
+        QTest::newRow(row.first) << QString(row.first) << row.second;
+}
+
+// Each settings control, changed as the operator does it, applies its own
+// group and no other.
+void tst_myApp::settingBindings()
+{
+    QFETCH(QString, control);
+    QFETCH(int, group);
+    PanelFixture fx;
+    auto app = fx.Open();
+    app->show();
+    app->optLockPref.click();
+
+    // A slot that only its group writes, set to a value no group writes.
+    for (int g = TeamAName; g <= ScoreFont; ++g)
+        app->fontSizes[g] = -1;
+    app->colors[1] = -1;
+    app->timings[1] = -1;
+
+    auto applied = [&app] {
+        QList<int> groups;
+        for (int g = TeamAName; g <= ScoreFont; ++g)
+            if (app->fontSizes.at(g) != -1)
+                groups << g;
+        if (app->colors.at(1) != -1)
+            groups << Colors;
+        if (app->timings.at(1) != -1)
+            groups << Durations;
+        return groups;
+    };
+
+    QWidget* w = app->findChild<QWidget*>(control);
+    QVERIFY(w);
+    QVERIFY(w->isEnabled());
+    // A value set by the program runs nothing (the panel sets spin boxes and
+    // sliders with their signals blocked).
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        edit->setText("set");
+    else if (auto* pusher = qobject_cast<ColorPusher*>(w))
+        pusher->SetData(QColor(4, 5, 6));
+    else if (auto* list = qobject_cast<DropList*>(w))
+        list->SetData(QByteArray("STDFONT"));
+    QCOMPARE(applied(), QList<int>());
+
+    w->setFocus();
+    if (auto* spin = qobject_cast<QSpinBox*>(w))
+        QTest::keyClick(spin, Qt::Key_Up);
+    else if (auto* edit = qobject_cast<QLineEdit*>(w))
+        QTest::keyClicks(edit, "x");
+    else if (auto* pusher = qobject_cast<ColorPusher*>(w))
+        pusher->Pick(QColor(1, 2, 3));
+    else if (auto* list = qobject_cast<DropList*>(w))
+        QTest::keyClick(list, Qt::Key_Down);
+    else if (auto* slider = qobject_cast<QSlider*>(w))
+        QTest::keyClick(slider, Qt::Key_PageUp);
+    else
+        QFAIL("unexpected control class");
+
+    QCOMPARE(applied(), QList<int>{group});
 }
 
 void tst_myApp::groupOutsideRangeDoesNothing()

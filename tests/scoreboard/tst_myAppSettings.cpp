@@ -17,6 +17,7 @@ private slots:
     void longFaceName();
     void extraSlotsKept();
     void valuesOutOfRange();
+    void unwritableFileAtQuit();
 };
 
 namespace {
@@ -217,6 +218,14 @@ void tst_myAppSettings::tooFewSlotsGivesDefaults()
     auto app = fx.Open();
     CompareWith(*app, Defaults());
     QCOMPARE(app->duration.value(), 12);
+
+    // Read again over settings in use: rejected like a damaged file, and
+    // the settings stay as they were.
+    Settings inUse = Defaults();
+    inUse.timings[1] = 33;
+    app->timings[1] = 33;
+    QVERIFY(!app->LoadSettings());
+    CompareWith(*app, inUse);
 }
 
 void tst_myAppSettings::longFaceName()
@@ -287,6 +296,20 @@ void tst_myAppSettings::valuesOutOfRange()
     QCOMPARE(app->fontClock.currentIndex(), -1);
     QCOMPARE(app->fontFaces.at(5), QByteArray("Not Installed Face"));
     QCOMPARE(app->clockDlg->lblTime.font().family(), QApplication::font().family());
+}
+
+void tst_myAppSettings::unwritableFileAtQuit()
+{
+    PanelFixture fx;
+    auto app = fx.Open();
+    QVERIFY(app->IsOpen());
+    const QString path = fx.dir.filePath(QStringLiteral("missing/tallix.cfg"));
+    SetConfigFileForTest(path);
+    Quit(*app);
+    // Nothing reported: the quit question is the only prompt, and the panel closes.
+    QCOMPARE(PromptScript::Taken().size(), qsizetype(1));
+    QVERIFY(!app->IsOpen());
+    QVERIFY(!QFile::exists(path));
 }
 
 QTEST_MAIN(tst_myAppSettings)

@@ -14,6 +14,7 @@ private slots:
     void rejectedLoadKeepsState_data();
     void rejectedLoadKeepsState();
     void fileStoreAndLoad();
+    void defaultConfigFile();
 };
 
 void tst_Stream::textLengthForms_data()
@@ -133,6 +134,17 @@ void tst_Stream::fileStoreAndLoad()
     QCOMPARE(back, texts);
     QVERIFY(!LoadFromFile([&back](Stream& s) { StreamContainer(s, back); }, dir.filePath("missing.cfg")));
     QCOMPARE(back, texts);
+}
+
+void tst_Stream::defaultConfigFile()
+{
+    // Beside the executable, under its name with ".cfg".
+    const QString expected = QCoreApplication::applicationDirPath() + QStringLiteral("/tst_Stream.cfg");
+    QCOMPARE(ConfigFile(), expected);
+    SetConfigFileForTest(QStringLiteral("/tmp/elsewhere.cfg"));
+    QCOMPARE(ConfigFile(), QStringLiteral("/tmp/elsewhere.cfg"));
+    SetConfigFileForTest(QString());
+    QCOMPARE(ConfigFile(), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_Stream)
