@@ -37,10 +37,6 @@ QSize Zoom(QSize units)
 
 QRect Zoom(const QRect& units)
 {
-    // Zoom the edges, so that neighbouring items stay flush.
-    const int l = Zoom(units.left());
-    const int t = Zoom(units.top());
-    const int r = Zoom(units.left() + units.width());
-    const int b = Zoom(units.top() + units.height());
-    return QRect(l, t, r - l, b - t);
+    // Position and size each zoomed, as a layout item is placed.
+    return QRect(Zoom(units.left()), Zoom(units.top()), Zoom(units.width()), Zoom(units.height()));
 }
