@@ -1,0 +1,243 @@
+#include <QTest>
+
+#include "AppTranslations.h"
+#include "SupportLibrary.h"
+#include "Translation.h"
+#include "myApp.h"
+
+namespace {
+
+struct Key {
+    QByteArray key;
+    QList<QPair<int, QByteArray>> texts;
+};
+
+QList<Key> Keys(const LngEntry__* table)
+{
+    QList<Key> keys;
+    for (const LngEntry__* e = table; e->language != 0 || e->text != nullptr; ++e) {
+        if (e->language == 1) {
+            keys.append({QByteArray(e->text), {}});
+        } else {
+            if (keys.isEmpty() || !e->text)
+                return {};
+            keys.last().texts.append({e->language, QByteArray(e->text)});
+        }
+    }
+    return keys;
+}
+
+QString U(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+} // namespace
+
+class tst_AppTranslations : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void tableIsWellFormed();
+    void rowsWithoutText_data();
+    void rowsWithoutText();
+    void lookups_data();
+    void lookups();
+    void beforeAnyLanguageEveryKeyIsItself();
+    void aboutKeyIsThePanels();
+    void aboutTextIsTwoLinesInEveryLanguage_data();
+    void aboutTextIsTwoLinesInEveryLanguage();
+    void lockMessagesKeepPlaceholdersOnlyInEnglish_data();
+    void lockMessagesKeepPlaceholdersOnlyInEnglish();
+
+private:
+    QList<Key> keys;
+};
+
+void tst_AppTranslations::initTestCase()
+{
+    // The program's order: the library's tables first, then the application's.
+    ResetTranslationsForTest();
+    RegisterSupportLibrary();
+    RegisterAppTranslations();
+    keys = Keys(AppTranslations);
+}
+
+void tst_AppTranslations::init()
+{
+    SetLanguage(0);
+}
+
+void tst_AppTranslations::tableIsWellFormed()
+{
+    QCOMPARE(keys.size(), 57);
+    QSet<QByteArray> seen;
+    for (const Key& k : keys) {
+        QVERIFY2(!k.key.isEmpty(), "empty key");
+        QVERIFY2(!seen.contains(k.key), k.key.constData());
+        seen.insert(k.key);
+        QCOMPARE(k.texts.size(), 2);
+        QCOMPARE(k.texts[0].first, LNG_CHINESE_CN);
+        QCOMPARE(k.texts[1].first, LNG_CHINESE_TW);
+    }
+    QCOMPARE(keys.first().key, QByteArray("Are you sure you want to quit this application?"));
+    QCOMPARE(keys[36].key, QByteArray("V\nS"));
+    QCOMPARE(keys.last().key, QByteArray("write aborted after %d bytes(s)"));
+}
+
+void tst_AppTranslations::rowsWithoutText_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<bool>("simplifiedEmpty");
+    QTest::addColumn<bool>("traditionalEmpty");
+    QTest::newRow("change end") << 6 << QByteArray("Are you sure you want to change end?") << false << true;
+    QTest::newRow("score plus") << 39 << QByteArray("Score +") << false << true;
+    QTest::newRow("score minus") << 40 << QByteArray("Score -") << false << false;
+}
+
+void tst_AppTranslations::rowsWithoutText()
+{
+    QFETCH(int, row);
+    QFETCH(QByteArray, key);
+    QFETCH(bool, simplifiedEmpty);
+    QFETCH(bool, traditionalEmpty);
+    QCOMPARE(keys[row - 1].key, key);
+    QCOMPARE(keys[row - 1].texts[0].second.isEmpty(), simplifiedEmpty);
+    QCOMPARE(keys[row - 1].texts[1].second.isEmpty(), traditionalEmpty);
+    // Only these two rows lack a text.
+    int empty = 0;
+    for (const Key& k : keys)
+        for (const auto& t : k.texts)
+            empty += t.second.isEmpty();
+    QCOMPARE(empty, 2);
+}
+
+void tst_AppTranslations::lookups_data()
+{
+    QTest::addColumn<int>("lang");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QString>("expected");
+    const int GB = LNG_ENGLISH_GB, TW = LNG_CHINESE_TW, CN = LNG_CHINESE_CN;
+
+    QTest::newRow("GB Game Start") << GB << QByteArray("Game Start") << U("Game Start");
+    QTest::newRow("GB Score +") << GB << QByteArray("Score +") << U("Score +");
+    QTest::newRow("GB V S") << GB << QByteArray("V\nS") << U("V\nS");
+
+    QTest::newRow("TW Score + takes Simplified") << TW << QByteArray("Score +") << U("积分+");
+    QTest::newRow("TW Score -") << TW << QByteArray("Score -") << U("積分-");
+    QTest::newRow("TW change end takes Simplified") << TW << QByteArray("Are you sure you want to change end?")
+                                                    << U("你确定要换塲吗？");
+    QTest::newRow("TW reset") << TW << QByteArray("Are you sure you want to Reset this Game?")
+                              << U("您確定要重置嗎？");
+    QTest::newRow("TW clock") << TW << QByteArray("Clock") << U("時鐘");
+    QTest::newRow("TW change end button") << TW << QByteArray("Change End") << U("換塲");
+    QTest::newRow("TW V S") << TW << QByteArray("V\nS") << U("對");
+    QTest::newRow("TW quit while running") << TW
+        << QByteArray("Game is running!&Are you sure you want to quit this application?")
+        << U("比賽進行中!&您確定要退出此應用程序嗎？");
+    QTest::newRow("TW write aborted") << TW << QByteArray("write aborted after %d bytes(s)")
+                                      << U("％d字節後寫入中止");
+
+    QTest::newRow("CN V S is one character") << CN << QByteArray("V\nS") << U("对");
+    QTest::newRow("CN Score +") << CN << QByteArray("Score +") << U("积分+");
+    QTest::newRow("CN change end") << CN << QByteArray("Are you sure you want to change end?")
+                                   << U("你确定要换塲吗？");
+    QTest::newRow("CN left side") << CN << QByteArray("Left Side") << U("左边");
+    QTest::newRow("CN logger") << CN << QByteArray("Logger") << U("日志");
+
+    for (int lang : {GB, TW, CN}) {
+        const QByteArray name = LngName(lang).toLatin1();
+        for (const char* same : {"HKG", "00", "12:00"})
+            QTest::newRow((name + " " + same).constData()) << lang << QByteArray(same) << U(same);
+        QTest::newRow((name + " unknown key").constData()) << lang << QByteArray("No such text") << U("No such text");
+        QTest::newRow((name + " title").constData()) << lang << QByteArray("Tallix V2.1") << U("Tallix V2.1");
+    }
+
+    // Keys that the library's tables hold as well.
+    QTest::newRow("TW Save") << TW << QByteArray("Save") << U("保存");
+    QTest::newRow("CN Save") << CN << QByteArray("Save") << U("保存");
+    QTest::newRow("TW OK past the library's empty text") << TW << QByteArray("OK") << U("確認");
+    QTest::newRow("CN OK") << CN << QByteArray("OK") << U("确认");
+    QTest::newRow("GB OK") << GB << QByteArray("OK") << U("OK");
+    QTest::newRow("CN library View") << CN << QByteArray("View") << U("檢視");
+}
+
+void tst_AppTranslations::lookups()
+{
+    QFETCH(int, lang);
+    QFETCH(QByteArray, key);
+    QFETCH(QString, expected);
+    SetLanguage(lang);
+    QCOMPARE(t_(key.constData()), expected);
+}
+
+void tst_AppTranslations::beforeAnyLanguageEveryKeyIsItself()
+{
+    for (const Key& k : keys)
+        QCOMPARE(t_(k.key.constData()), QString::fromUtf8(k.key));
+}
+
+void tst_AppTranslations::aboutKeyIsThePanels()
+{
+    // Row 7 is the key the control panel looks its information text up by.
+    QCOMPARE(keys[6].key, QByteArray(myApp::AboutText));
+}
+
+void tst_AppTranslations::aboutTextIsTwoLinesInEveryLanguage_data()
+{
+    QTest::addColumn<int>("lang");
+    QTest::newRow("English") << LNG_ENGLISH_GB;
+    QTest::newRow("Traditional") << LNG_CHINESE_TW;
+    QTest::newRow("Simplified") << LNG_CHINESE_CN;
+}
+
+void tst_AppTranslations::aboutTextIsTwoLinesInEveryLanguage()
+{
+    QFETCH(int, lang);
+    SetLanguage(lang);
+    const QByteArray about = keys[6].key; // row 7
+    const QString format = t_(about.constData());
+    // Two "%s", each ending a line, and no other placeholder.
+    QCOMPARE(format.count(QLatin1Char('%')), 2);
+    QCOMPARE(format.count(QStringLiteral("%s")), 2);
+    QVERIFY(format.endsWith(QStringLiteral("%s")));
+    QVERIFY(!format.startsWith(QStringLiteral("%s")));
+    if (lang != LNG_ENGLISH_GB)
+        QVERIFY(format != QString::fromUtf8(about));
+    QString text = format;
+    text.replace(QStringLiteral("%s"), QStringLiteral("\n\r"));
+    const QStringList lines = text.split(QStringLiteral("\n\r"));
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(!lines[0].isEmpty());
+    QVERIFY(!lines[1].isEmpty());
+    QVERIFY(lines[2].isEmpty());
+}
+
+void tst_AppTranslations::lockMessagesKeepPlaceholdersOnlyInEnglish_data()
+{
+    QTest::addColumn<int>("lang");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QString>("expected");
+    const QByteArray settings("%sSettings has been LOCKED!%s");
+    const QByteArray clock("%sClock has been LOCKED!");
+    QTest::newRow("GB settings") << LNG_ENGLISH_GB << settings << U("%sSettings has been LOCKED!%s");
+    QTest::newRow("GB clock") << LNG_ENGLISH_GB << clock << U("%sClock has been LOCKED!");
+    QTest::newRow("TW settings") << LNG_CHINESE_TW << settings << U("設置已被鎖定!");
+    QTest::newRow("TW clock") << LNG_CHINESE_TW << clock << U("時鐘已被鎖定!");
+    QTest::newRow("CN settings") << LNG_CHINESE_CN << settings << U("设置已被锁定!");
+    QTest::newRow("CN clock") << LNG_CHINESE_CN << clock << U("时钟已被锁定!");
+}
+
+void tst_AppTranslations::lockMessagesKeepPlaceholdersOnlyInEnglish()
+{
+    QFETCH(int, lang);
+    QFETCH(QByteArray, key);
+    QFETCH(QString, expected);
+    SetLanguage(lang);
+    QCOMPARE(t_(key.constData()), expected);
+}
+
+QTEST_MAIN(tst_AppTranslations)
+#include "tst_AppTranslations.moc"
