@@ -1,13 +1,10 @@
 #include "ScoreBoard.h"
 
-#include "AppTypes.h"
 #include "Translation.h"
 
 #include <QPainter>
-#include <QResizeEvent>
 
 ScoreBoard::ScoreBoard(appInfo* app)
-    : colorBackground(Qt::black)
 {
     InitLayout();
     Title(t_("Scoreboard"));
@@ -31,48 +28,21 @@ ScoreBoard::ScoreBoard(appInfo* app)
 
 ScoreBoard::~ScoreBoard() = default;
 
-void ScoreBoard::SetColor(int slot, const QColor& c)
-{
-    switch (slot) {
-    case CS_IDLE:
-        colorIdle = c;
-        for (ColorLabel* l : {&lblNameL, &lblNameR, &lblScoreL, &lblScoreR})
-            l->SetInk(c);
-        break;
-    case CS_RUNNING:
-        colorRunning = c;
-        lblVS.SetInk(c);
-        break;
-    case CS_PAUSE:
-        // The scoreboard shows no pause state.
-        colorPause = c;
-        break;
-    case CS_BACKGROUND:
-        colorBackground = c;
-        update();
-        break;
-    default:
-        break;
-    }
-}
-
 void ScoreBoard::Paint(QPainter& w)
 {
-    w.fillRect(QRect(0, 0, width(), height()), colorBackground);
+    ColorSlotWindow::Paint(w);
     PlaceLabels();
 }
 
-void ScoreBoard::paintEvent(QPaintEvent*)
+void ScoreBoard::InkIdle(const QColor& c)
 {
-    QPainter w(this);
-    Paint(w);
+    for (ColorLabel* l : {&lblNameL, &lblNameR, &lblScoreL, &lblScoreR})
+        l->SetInk(c);
 }
 
-void ScoreBoard::resizeEvent(QResizeEvent* e)
+void ScoreBoard::InkRunning(const QColor& c)
 {
-    WithScoreboard<c_ChildWindow>::resizeEvent(e);
-    // Placed here as well, so the cells stand right before the first paint.
-    PlaceLabels();
+    lblVS.SetInk(c);
 }
 
 void ScoreBoard::PlaceLabels()

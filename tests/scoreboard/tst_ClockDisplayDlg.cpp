@@ -6,60 +6,18 @@
 #include "ClockDisplayDlg.h"
 #include "LayoutZoom.h"
 #include "TimeCallback.h"
+#include "WindowFixture.h"
 
 namespace {
 
-const QColor Idle(0, 200, 0);
-const QColor Running(220, 0, 0);
-const QColor Pause(230, 230, 0);
-const QColor Background(0, 0, 90);
-
-QColor Ink(const ColorLabel& l)
-{
-    return l.palette().color(QPalette::Active, QPalette::WindowText);
-}
-
-// The area of the paints a widget receives.
-struct PaintRecorder : QObject {
-    QRegion painted;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(e)->region();
-        return false;
-    }
-    bool Covers(const QRect& r) const { return !painted.isEmpty() && (QRegion(r) - painted).isEmpty(); }
-};
-
-// A game clock with its preview, colours and a clock of our own for the tick
-// timer's firings.
-struct Fixture {
-    ClockDisplayDlg dlg{nullptr};
-    QWidget panel; // the control panel that holds the preview
+// A game clock with its preview.
+struct Fixture : ClockFixture<ClockDisplayDlg> {
     ColorLabel timePreview{&panel};
-    QList<int> expired;
-    qint64 now = 0;
 
     explicit Fixture(int total = 7200)
+        : ClockFixture(total)
     {
         dlg.timePreview = &timePreview;
-        dlg.SetColor(CS_IDLE, Idle);
-        dlg.SetColor(CS_RUNNING, Running);
-        dlg.SetColor(CS_PAUSE, Pause);
-        dlg.SetColor(CS_BACKGROUND, Background);
-        dlg.totalTicks = total;
-        dlg.WhenExpired = [this](int which) { expired.append(which); };
-        dlg.tickPacer.SetClockForTest([this] { return now; });
-    }
-    void Ticks(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            dlg.OnTick();
-    }
-    void FireAt(qint64 ms)
-    {
-        now = ms;
-        dlg.OnTimer();
     }
 };
 

@@ -6,58 +6,23 @@
 #include "CounterDlg.h"
 #include "LayoutZoom.h"
 #include "TimeCallback.h"
+#include "WindowFixture.h"
 
 namespace {
 
-const QColor Idle(0, 200, 0);
-const QColor Running(220, 0, 0);
-const QColor Pause(230, 230, 0);
-const QColor Background(0, 0, 90);
-
-QColor Ink(const ColorLabel& l)
-{
-    return l.palette().color(QPalette::Active, QPalette::WindowText);
-}
-
-QColor DisabledInk(const ColorLabel& l)
-{
-    return l.palette().color(QPalette::Disabled, QPalette::WindowText);
-}
-
-// The area of the paints a widget receives.
-struct PaintRecorder : QObject {
-    QRegion painted;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(e)->region();
-        return false;
-    }
-    bool Covers(const QRect& r) const { return !painted.isEmpty() && (QRegion(r) - painted).isEmpty(); }
-};
-
-// An attack clock with its previews, colours and a clock of our own for the
-// tick timer's firings.
-struct Fixture {
-    CounterDlg dlg{nullptr};
-    QWidget panel; // the control panel that holds the previews
+// An attack clock with its previews and the team "Red" at its end.
+struct Fixture : ClockFixture<CounterDlg> {
     ColorLabel namePreview{&panel};
     ColorLabel countPreview{&panel};
-    QList<int> expired;
-    qint64 now = 0;
     // At each report: ticks under the key and the count's text.
     QList<int> callbacksAtReport;
     QStringList textAtReport;
 
     explicit Fixture(int total = 600)
+        : ClockFixture(total)
     {
         dlg.namePreview = &namePreview;
         dlg.countPreview = &countPreview;
-        dlg.SetColor(CS_IDLE, Idle);
-        dlg.SetColor(CS_RUNNING, Running);
-        dlg.SetColor(CS_PAUSE, Pause);
-        dlg.SetColor(CS_BACKGROUND, Background);
-        dlg.totalTicks = total;
         dlg.lblName.SetText("Red");
         namePreview.SetText("Red");
         dlg.WhenExpired = [this](int which) {
@@ -65,17 +30,6 @@ struct Fixture {
             callbacksAtReport.append(CountTimeCallbacks(&dlg, 0));
             textAtReport.append(dlg.lblCount.GetText());
         };
-        dlg.tickPacer.SetClockForTest([this] { return now; });
-    }
-    void Ticks(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            dlg.OnTick();
-    }
-    void FireAt(qint64 ms)
-    {
-        now = ms;
-        dlg.OnTimer();
     }
 };
 

@@ -5,32 +5,7 @@
 #include "AppTypes.h"
 #include "LayoutZoom.h"
 #include "ScoreBoard.h"
-
-namespace {
-
-QColor Ink(const ColorLabel& l)
-{
-    return l.palette().color(QPalette::Active, QPalette::WindowText);
-}
-
-QColor DisabledInk(const ColorLabel& l)
-{
-    return l.palette().color(QPalette::Disabled, QPalette::WindowText);
-}
-
-// The area of the paints a widget receives.
-struct PaintRecorder : QObject {
-    QRegion painted;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(e)->region();
-        return false;
-    }
-    bool Covers(const QRect& r) const { return !painted.isEmpty() && (QRegion(r) - painted).isEmpty(); }
-};
-
-} // namespace
+#include "WindowFixture.h"
 
 class tst_ScoreBoard : public QObject {
     Q_OBJECT
