@@ -47,11 +47,19 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 1' INT
-# The whole session ends well inside the test's time limit: the watchdog
-# sends TERM after 240 s, which fails the test with the stage it stuck at.
-trap 'fail "no progress within 240 s (at: $stage)"' TERM
-bash -c 'sleep 240 & s=$!; trap "kill $s; exit 0" TERM; wait $s; kill -TERM '"$$" >/dev/null 2>&1 &
+# The whole session ends well inside the test's time limit. Every wait below
+# gives up at the session's deadline as well as at its own limit (a signal
+# cannot reach the script while it waits on a command substitution); the
+# watchdog is the backstop for anything else and sends TERM a little later,
+# which fails the test with the stage it stuck at.
+session_limit=240
+deadline=$((SECONDS + session_limit))
+trap 'fail "not finished within $((session_limit + 15)) s"' TERM
+bash -c 'sleep '"$((session_limit + 15))"' & s=$!; trap "kill $s; exit 0" TERM; wait $s; kill -TERM '"$$" >/dev/null 2>&1 &
 watchdog_pid=$!
+
+# True until `end` (a value of SECONDS) or the session's deadline has come.
+in_time() { ((SECONDS < $1 && SECONDS < deadline)); }
 
 log() {
   stage=$*
@@ -69,9 +77,24 @@ screenshot() { # name
 }
 
 fail() {
-  echo "e2e FAIL: $*" >&2
+  echo "e2e FAIL: $* (at: $stage)" >&2
+  ((SECONDS >= deadline)) && echo "e2e: the session's $session_limit s are up" >&2
+  if [[ -n $app_pid ]] && ! kill -0 "$app_pid" 2>/dev/null; then
+    wait "$app_pid"
+    echo "e2e: tallix had exited with code $?" >&2
+    app_pid=""
+  fi
+  # A window list needs both the X server and the window manager.
+  if [[ -n $xvfb_pid ]] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
+    echo "--- Xvfb is no longer running:" >&2
+    tail -20 "$work/xvfb.log" >&2
+  fi
+  if [[ -n $wm_pid ]] && ! kill -0 "$wm_pid" 2>/dev/null; then
+    echo "--- openbox is no longer running:" >&2
+    tail -20 "$work/openbox.log" >&2
+  fi
   echo "--- windows:" >&2
-  x wmctrl -lp >&2 2>/dev/null
+  x wmctrl -lp >&2
   for f in "$work"/run*.log; do
     [[ -f $f ]] && { echo "--- $(basename "$f"):" >&2; cat "$f" >&2; }
   done
@@ -111,8 +134,8 @@ window_id() { # exact title -> id (empty when not shown)
 }
 
 wait_window() { # title [seconds] -> id
-  local title=$1 limit=${2:-20} id=""
-  for _ in $(seq 1 $((limit * 10))); do
+  local title=$1 end=$((SECONDS + ${2:-20})) id=""
+  while in_time "$end"; do
     id=$(window_id "$title")
     [[ -n $id ]] && { echo "$id"; return 0; }
     kill -0 "$app_pid" 2>/dev/null || return 1
@@ -122,8 +145,8 @@ wait_window() { # title [seconds] -> id
 }
 
 wait_window_gone() { # title [seconds]
-  local limit=${2:-10}
-  for _ in $(seq 1 $((limit * 10))); do
+  local end=$((SECONDS + ${2:-10}))
+  while in_time "$end"; do
     [[ -z $(window_id "$1") ]] && return 0
     sleep 0.1
   done
@@ -179,8 +202,8 @@ start_app() { # run-name [env assignments...]
 }
 
 wait_exit() { # seconds -> exit code in $app_rc
-  local limit=$1
-  for _ in $(seq 1 $((limit * 10))); do
+  local limit=$1 end=$((SECONDS + $1))
+  while in_time "$end"; do
     kill -0 "$app_pid" 2>/dev/null || break
     sleep 0.1
   done
@@ -231,6 +254,7 @@ PB_R_INC="572 56 356 24"
 expect_windows() { # run-name titles...
   local name=$1 t
   shift
+  stage="$name: the panel's windows"
   for t in "$@"; do
     wait_window "$t" 20 >/dev/null || fail "$name: no window titled \"$t\""
   done
@@ -249,13 +273,13 @@ app_window_ids() { app_windows | cut -f1 | sort; }
 # The quit's questions (one, or two while a game runs), each answered Yes with
 # Return once it has appeared; the next question is a new window.
 quit_app() { # run-name panel-id questions
-  local name=$1 panel=$2 questions=$3 known box q
+  local name=$1 panel=$2 questions=$3 known box q end
   stage="$name: quitting"
   known=$(app_window_ids)
   x wmctrl -i -c "$panel"
   for q in $(seq 1 "$questions"); do
-    box=""
-    for _ in $(seq 1 100); do
+    box="" end=$((SECONDS + 10))
+    while in_time "$end"; do
       box=$(app_window_ids | comm -13 <(echo "$known") - | head -1)
       [[ -n $box ]] && break
       sleep 0.1
@@ -266,7 +290,8 @@ quit_app() { # run-name panel-id questions
     screenshot "$name-quit-question-$q"
     focus_window "$box"
     press Return
-    for _ in $(seq 1 100); do
+    end=$((SECONDS + 10))
+    while in_time "$end"; do
       app_window_ids | grep -qx "$box" || break
       sleep 0.1
     done

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "AppTranslations.h"
+#include "PanelFixture.h"
 #include "SupportLibrary.h"
 #include "Translation.h"
 #include "myApp.h"
@@ -50,6 +51,8 @@ private slots:
     void aboutTextIsTwoLinesInEveryLanguage();
     void lockMessagesKeepPlaceholdersOnlyInEnglish_data();
     void lockMessagesKeepPlaceholdersOnlyInEnglish();
+    void lockedPanelTextInEveryLanguage_data();
+    void lockedPanelTextInEveryLanguage();
 
 private:
     QList<Key> keys;
@@ -237,6 +240,34 @@ void tst_AppTranslations::lockMessagesKeepPlaceholdersOnlyInEnglish()
     QFETCH(QString, expected);
     SetLanguage(lang);
     QCOMPARE(t_(key.constData()), expected);
+}
+
+void tst_AppTranslations::lockedPanelTextInEveryLanguage_data()
+{
+    QTest::addColumn<int>("lang");
+    QTest::addColumn<QString>("text");
+    // In Chinese the lock texts lose their line breaks: the settings lock
+    // follows the about text on the next line, the clock lock on the same.
+    QTest::newRow("English") << LNG_ENGLISH_GB
+                             << U("Tallix V2.1 - Scoreboard and Match Clock\nOperator control panel\n"
+                                  "\nSettings has been LOCKED!\n\nClock has been LOCKED!");
+    QTest::newRow("Traditional") << LNG_CHINESE_TW
+                                 << U("Tallix V2.1 - 記分牌及比賽計時\n操作員控制面板\n設置已被鎖定!時鐘已被鎖定!");
+    QTest::newRow("Simplified") << LNG_CHINESE_CN
+                                << U("Tallix V2.1 - 记分牌及比赛计时\n操作员控制面板\n设置已被锁定!时钟已被锁定!");
+}
+
+void tst_AppTranslations::lockedPanelTextInEveryLanguage()
+{
+    QFETCH(int, lang);
+    QFETCH(QString, text);
+    SetLanguage(lang);
+    PanelFixture fx;
+    auto app = fx.Open();
+    // Lock Settings starts ticked; the operator ticks Lock Clock as well.
+    QVERIFY(app->optLockPref.isChecked());
+    app->optLockCtrl.click();
+    QCOMPARE(app->about.toPlainText(), text);
 }
 
 QTEST_MAIN(tst_AppTranslations)

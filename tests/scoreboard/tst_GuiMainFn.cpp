@@ -34,6 +34,34 @@ QString U(const char* s)
     return QString::fromUtf8(s);
 }
 
+// Records the top-level windows in the order they are first shown, and
+// whether the language dialog was still showing when the panel appeared.
+class ShowOrder : public QObject {
+public:
+    QStringList order;
+    bool dialogShownWithPanel = false;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (e->type() != QEvent::Show || !w || !w->isWindow() || shown.contains(w))
+            return false;
+        shown.insert(w);
+        if (dynamic_cast<LanguageDlg*>(w)) {
+            order << QStringLiteral("LanguageDlg");
+        } else {
+            order << QString::fromLatin1(w->metaObject()->className());
+            if (dynamic_cast<myApp*>(w))
+                dialogShownWithPanel = VisibleWindow<LanguageDlg>() != nullptr;
+        }
+        return false;
+    }
+
+private:
+    QSet<QWidget*> shown;
+};
+
 // What the operator saw, collected while the main function runs.
 struct Seen {
     QString dialogTitle;
@@ -70,8 +98,11 @@ void tst_GuiMainFn::initTestCase()
 
 void tst_GuiMainFn::init()
 {
-    // Each row is a new start: no language chosen yet.
+    // Each row is a new start: no language chosen yet, and date settings
+    // other than the program's, which its start puts right.
     SetLanguage(0);
+    SetDateScan(QStringLiteral("dmy"));
+    SetDateFormat(QStringLiteral("%3:02d.%2:02d.%1:4d"));
 }
 
 void tst_GuiMainFn::startRunAndQuit_data()
@@ -171,9 +202,12 @@ void tst_GuiMainFn::startRunAndQuit()
         if (myApp* app = VisibleWindow<myApp>())
             app->TopWindow::Close();
     });
+    ShowOrder showOrder;
+    qApp->installEventFilter(&showOrder);
     driver.start();
     GuiMainFn_();
     driver.stop();
+    qApp->removeEventFilter(&showOrder);
 
     QVERIFY(!stuck);
     QCOMPARE(stage, 2);
@@ -183,6 +217,11 @@ void tst_GuiMainFn::startRunAndQuit()
     QCOMPARE(seen.dialogModality, Qt::ApplicationModal);
     QCOMPARE(seen.windowsWithDialog, 1);
     QVERIFY(!seen.panelBeforeDialogClosed);
+    // The panel only once the dialog had gone, then the five windows in the
+    // order set-up opens them.
+    QVERIFY(!showOrder.dialogShownWithPanel);
+    QCOMPARE(showOrder.order, (QStringList{"LanguageDlg", "myApp", "ScoreBoard", "ClockDisplayDlg",
+                                           "CounterDlg", "CounterDlg", "logDlg"}));
     // The panel in the chosen language, with its five windows.
     QCOMPARE(seen.language, language);
     QCOMPARE(seen.panelTitle, QStringLiteral("Tallix V2.1"));
