@@ -1,39 +1,13 @@
 #include <QTest>
 
+#include "LngTableKeys.h"
+
 #include "AppTranslations.h"
 #include "PanelFixture.h"
 #include "SupportLibrary.h"
 #include "Translation.h"
 #include "myApp.h"
 
-namespace {
-
-struct Key {
-    QByteArray key;
-    QList<QPair<int, QByteArray>> texts;
-};
-
-QList<Key> Keys(const LngEntry__* table)
-{
-    QList<Key> keys;
-    for (const LngEntry__* e = table; e->language != 0 || e->text != nullptr; ++e) {
-        if (e->language == 1) {
-            keys.append({QByteArray(e->text), {}});
-        } else {
-            if (keys.isEmpty() || !e->text)
-                return {};
-            keys.last().texts.append({e->language, QByteArray(e->text)});
-        }
-    }
-    return keys;
-}
-
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
-
-} // namespace
 
 class tst_AppTranslations : public QObject {
     Q_OBJECT
@@ -55,7 +29,7 @@ private slots:
     void lockedPanelTextInEveryLanguage();
 
 private:
-    QList<Key> keys;
+    QList<LngTableKey> keys;
 };
 
 void tst_AppTranslations::initTestCase()
@@ -64,7 +38,7 @@ void tst_AppTranslations::initTestCase()
     ResetTranslationsForTest();
     RegisterSupportLibrary();
     RegisterAppTranslations();
-    keys = Keys(AppTranslations);
+    keys = LngTableKeys(AppTranslations);
 }
 
 void tst_AppTranslations::init()
@@ -76,7 +50,7 @@ void tst_AppTranslations::tableIsWellFormed()
 {
     QCOMPARE(keys.size(), 57);
     QSet<QByteArray> seen;
-    for (const Key& k : keys) {
+    for (const LngTableKey& k : keys) {
         QVERIFY2(!k.key.isEmpty(), "empty key");
         QVERIFY2(!seen.contains(k.key), k.key.constData());
         seen.insert(k.key);
@@ -111,7 +85,7 @@ void tst_AppTranslations::rowsWithoutText()
     QCOMPARE(keys[row - 1].texts[1].second.isEmpty(), traditionalEmpty);
     // Only these two rows lack a text.
     int empty = 0;
-    for (const Key& k : keys)
+    for (const LngTableKey& k : keys)
         for (const auto& t : k.texts)
             empty += t.second.isEmpty();
     QCOMPARE(empty, 2);
@@ -178,7 +152,7 @@ void tst_AppTranslations::lookups()
 
 void tst_AppTranslations::beforeAnyLanguageEveryKeyIsItself()
 {
-    for (const Key& k : keys)
+    for (const LngTableKey& k : keys)
         QCOMPARE(t_(k.key.constData()), QString::fromUtf8(k.key));
 }
 

@@ -1,41 +1,13 @@
 #include <QTest>
 
+#include "LngTableKeys.h"
+
 #include "Iml.h"
 #include "LibraryTables.h"
 #include "SupportLibrary.h"
 #include "Translation.h"
 #include "kelImage.h"
 
-namespace {
-
-struct Key {
-    QByteArray key;
-    QList<QPair<int, QByteArray>> texts;
-};
-
-// Splits a table into its keys; fails the test on any element that stands
-// before the first key.
-QList<Key> Keys(const LngEntry__* table)
-{
-    QList<Key> keys;
-    for (const LngEntry__* e = table; e->language != 0 || e->text != nullptr; ++e) {
-        if (e->language == 1) {
-            keys.append({QByteArray(e->text), {}});
-        } else {
-            if (keys.isEmpty() || !e->text)
-                return {};
-            keys.last().texts.append({e->language, QByteArray(e->text)});
-        }
-    }
-    return keys;
-}
-
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
-
-} // namespace
 
 class tst_LibraryTables : public QObject {
     Q_OBJECT
@@ -71,10 +43,10 @@ void tst_LibraryTables::tablesAreWellFormed()
 {
     QFETCH(const void*, table);
     QFETCH(int, keyCount);
-    const QList<Key> keys = Keys(static_cast<const LngEntry__*>(table));
+    const QList<LngTableKey> keys = LngTableKeys(static_cast<const LngEntry__*>(table));
     QCOMPARE(keys.size(), keyCount);
     QSet<QByteArray> seen;
-    for (const Key& k : keys) {
+    for (const LngTableKey& k : keys) {
         QVERIFY2(!k.key.isEmpty(), "empty key");
         QVERIFY2(!seen.contains(k.key), k.key.constData());
         seen.insert(k.key);
@@ -121,7 +93,7 @@ void tst_LibraryTables::libraryKeysInOrder()
     QFETCH(int, row);
     QFETCH(QByteArray, key);
     QFETCH(QString, text);
-    const QList<Key> keys = Keys(LibraryLngTable);
+    const QList<LngTableKey> keys = LngTableKeys(LibraryLngTable);
     QVERIFY(row <= keys.size());
     QCOMPARE(keys[row - 1].key, key);
     QCOMPARE(QString::fromUtf8(keys[row - 1].texts.value(0).second), text);
