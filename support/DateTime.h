@@ -16,7 +16,7 @@ struct Date {
     bool IsNull() const { return year == -32768; }
     // The null date, or month 1..12 and a day of that month.
     bool IsValid() const;
-    // Days since the framework's epoch (1 Jan of year 1 is day 366); for valid dates only.
+    // A day count on the proleptic Gregorian calendar; only differences count. Valid dates only.
     qint64 Get() const;
 
     bool operator==(const Date& o) const { return day == o.day && month == o.month && year == o.year; }
@@ -32,7 +32,7 @@ struct Time : Date {
         : Date(y, m, d), hour(quint8(h)), minute(quint8(n)), second(quint8(s)) {}
 
     static Time Null() { return Time(); }
-    // Seconds since the framework's epoch.
+    // Seconds on the same count (days x 86400 + time of day).
     qint64 Get() const;
     static Time FromSeconds(qint64 seconds);
 

@@ -234,7 +234,7 @@ void tst_ClockDisplayDlg::timeUpHandlerResettingTheClock()
     f.dlg.Control(CA_START);
     f.FireAt(5000);
     QCOMPARE(f.dlg.elapsedTicks, 0);
-    // The blink that follows the report is the Part's order: it still starts.
+    // The blink that follows the report still starts after it.
     QCOMPARE(CountTimeCallbacks(&f.dlg, 0), 1);
     QCOMPARE(f.dlg.lblTime.GetText(), QString("00:00"));
     f.FireAt(20000); // the tick is gone
