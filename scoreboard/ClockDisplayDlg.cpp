@@ -8,7 +8,6 @@ ClockDisplayDlg::ClockDisplayDlg(appInfo* app)
     Title(t_("Clock"));
     NoCloseBox();
     MaximizeBox(false);
-    blinkVisible = false;
     this->app = app;
     lblTime.setParent(this);
     PlaceLabels();

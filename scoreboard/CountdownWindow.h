@@ -41,16 +41,12 @@ public:
                 RegisterTick();
             SetDisplayInk(this->colorRunning);
             break;
-        case CA_RESET: {
+        case CA_RESET:
             Blink(false);
             elapsedTicks = 0;
-            const QString text = ResetText();
-            DisplayLabel().SetText(text);
+            SetDisplayText(ResetText());
             SetDisplayInk(this->colorIdle);
-            if (ColorLabel* preview = DisplayPreview())
-                preview->SetText(text);
             break;
-        }
         default:
             break;
         }
@@ -87,17 +83,13 @@ public:
         } else {
             KillTimers();
             blinkVisible = true;
-            BlinkLabel().setVisible(true);
-            if (ColorLabel* preview = BlinkPreview())
-                preview->setVisible(true);
+            ShowBlinking(true);
         }
     }
 
     void OnBlink()
     {
-        BlinkLabel().setVisible(blinkVisible);
-        if (ColorLabel* preview = BlinkPreview())
-            preview->setVisible(blinkVisible);
+        ShowBlinking(blinkVisible);
         blinkVisible = !blinkVisible;
     }
 
@@ -118,10 +110,7 @@ protected:
             Blink(true);
             r = remainingSeconds;
         }
-        const QString text = TimeText(r);
-        DisplayLabel().SetText(text);
-        if (ColorLabel* preview = DisplayPreview())
-            preview->SetText(text);
+        SetDisplayText(TimeText(r));
     }
 
     // The label that shows the remaining time, and its preview (may be null).
@@ -140,7 +129,7 @@ private:
     void RegisterTick()
     {
         tickPacer.Start();
-        SetTimeCallback(this, -100, [this] { OnTimer(); }, 0);
+        SetTimeCallback(this, -int(TickPacer::TickMs), [this] { OnTimer(); }, 0);
     }
 
     void KillTimers()
@@ -149,10 +138,25 @@ private:
         tickPacer.Stop();
     }
 
+    // The display label first, then its preview.
+    void SetDisplayText(const QString& text)
+    {
+        DisplayLabel().SetText(text);
+        if (ColorLabel* preview = DisplayPreview())
+            preview->SetText(text);
+    }
+
     void SetDisplayInk(const QColor& c)
     {
         DisplayLabel().SetInk(c);
         if (ColorLabel* preview = DisplayPreview())
             preview->SetInk(c);
+    }
+
+    void ShowBlinking(bool visible)
+    {
+        BlinkLabel().setVisible(visible);
+        if (ColorLabel* preview = BlinkPreview())
+            preview->setVisible(visible);
     }
 };

@@ -8,7 +8,6 @@ CounterDlg::CounterDlg(appInfo* app)
     Title("Counter");
     NoCloseBox();
     MaximizeBox(false);
-    blinkVisible = false;
     this->app = app;
     lblCount.SetText("0");
     lblName.setParent(this);

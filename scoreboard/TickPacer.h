@@ -24,8 +24,6 @@ public:
     // Counts one tick and answers true when a whole tick has passed since
     // Start that was not counted yet; false when none is due or stopped.
     bool TakeTick();
-    // Ticks counted since the last Start.
-    qint64 CountedTicks() const { return counted; }
 
     // Milliseconds of a monotonic clock in place of the real one (tests).
     void SetClockForTest(std::function<qint64()> nowMs);

@@ -8,7 +8,5 @@
 template <class Base>
 class WithClockDisplay : public Base {
 public:
-    static constexpr const char* LayoutId = "ClockDisplay";
-
     void InitLayout() { this->SetLayoutSize(Zoom(QSize(184, 48))); }
 };

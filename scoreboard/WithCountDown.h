@@ -8,7 +8,5 @@
 template <class Base>
 class WithCountDown : public Base {
 public:
-    static constexpr const char* LayoutId = "CountDown";
-
     void InitLayout() { this->SetLayoutSize(Zoom(QSize(124, 120))); }
 };

@@ -14,8 +14,6 @@
 template <class Base>
 class WithLogger : public Base {
 public:
-    static constexpr const char* LayoutId = "Logger";
-
     QPlainTextEdit data;
     QPushButton pbSave;
     QPushButton pbClear;

@@ -8,7 +8,5 @@
 template <class Base>
 class WithScoreboard : public Base {
 public:
-    static constexpr const char* LayoutId = "Scoreboard";
-
     void InitLayout() { this->SetLayoutSize(Zoom(QSize(252, 120))); }
 };

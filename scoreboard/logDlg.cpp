@@ -29,7 +29,6 @@ void logDlg::AddLog(const QString& text)
     QTextCursor c(data.document());
     c.movePosition(QTextCursor::End);
     c.insertText(shown);
-    c.movePosition(QTextCursor::End);
     data.setTextCursor(c);
 }
 

@@ -60,16 +60,13 @@ myApp::myApp()
                             {&clScoreR, &lScoreR}, {&clClock, &lClock},     {&clAttackL, &lAttackL},
                             {&clAttackR, &lAttackR}, {&clCountL, &lCountL}, {&clCountR, &lCountR},
                             {&clVS, &lVS}};
-    for (const Cover& c : covers)
-        c.preview->setParent(this);
-    for (const Cover& c : covers)
-        c.preview->setGeometry(c.layoutLabel->geometry());
     for (const Cover& c : covers) {
+        c.preview->setParent(this);
+        c.preview->setGeometry(c.layoutLabel->geometry());
         c.preview->Transparent(false);
         c.preview->SetAlign(Qt::AlignHCenter);
-    }
-    for (const Cover& c : covers)
         c.layoutLabel->hide();
+    }
 }
 
 myApp::~myApp()
@@ -102,7 +99,8 @@ bool myApp::LoadSettings()
         return false;
     // A file the stream accepts may still hold too few slots: treat it as
     // rejected, as if it were damaged, and keep the settings as they were.
-    if (colors.size() < 13 || fontFaces.size() < 8 || fontSizes.size() < 8 || timings.size() < 3) {
+    if (colors.size() < CS_BACKGROUND + 3 || fontFaces.size() < ScoreFont + 1 || fontSizes.size() < ScoreFont + 1
+        || timings.size() < 3) {
         colors = oldColors;
         fontFaces = oldFaces;
         fontSizes = oldSizes;
@@ -171,11 +169,6 @@ QFont AtHeight(QFont f, int height)
     return f;
 }
 
-QByteArray FaceKey(const DropList& list)
-{
-    return list.GetData().toByteArray();
-}
-
 // Red, green, blue of a colour; the Null colour gives 0, 0, 0.
 void ColorParts(const QColor& c, int rgb[3])
 {
@@ -192,21 +185,35 @@ int Ticks(qint64 units, qint64 ticksPerUnit)
 
 } // namespace
 
+std::array<DropList*, 7> myApp::FaceLists()
+{
+    return {&fontNameL, &fontNameR, &fontCountL, &fontCountR, &fontClock, &fontAttack, &fontScore};
+}
+
+std::array<QSlider*, 7> myApp::SizeSliders()
+{
+    return {&sizeNameL, &sizeNameR, &sizeCountL, &sizeCountR, &sizeClock, &sizeAttack, &sizeScore};
+}
+
+QFont myApp::StoreFont(int group)
+{
+    const QByteArray face = FaceLists()[group - 1]->GetData().toByteArray();
+    const int height = SizeSliders()[group - 1]->value();
+    SetSlot(fontFaces, group, face);
+    SetSlot(fontSizes, group, height);
+    return FontByFace(face, height);
+}
+
 void myApp::ApplySetting(int group)
 {
-    const bool teamALeft = teamASide == 1;
+    const bool teamALeft = teamASide == END_LEFT;
     switch (group) {
     case TeamAName:
     case TeamBName: {
         const bool a = group == TeamAName;
         QString& name = a ? teamAName : teamBName;
         name = a ? JoinLines(nameL1.text(), nameL2.text()) : JoinLines(nameR1.text(), nameR2.text());
-        DropList& faceList = a ? fontNameL : fontNameR;
-        QSlider& size = a ? sizeNameL : sizeNameR;
-        const QByteArray face = FaceKey(faceList);
-        const QFont f = FontByFace(face, size.value());
-        SetSlot(fontFaces, group, face);
-        SetSlot(fontSizes, group, size.value());
+        const QFont f = StoreFont(group);
         const bool left = a == teamALeft;
         ColorLabel& boardName = left ? scoreBoard->lblNameL : scoreBoard->lblNameR;
         CounterDlg* counter = left ? counterL : counterR;
@@ -223,32 +230,20 @@ void myApp::ApplySetting(int group)
     }
     case CountAFont:
     case CountBFont: {
-        const bool a = group == CountAFont;
-        DropList& faceList = a ? fontCountL : fontCountR;
-        QSlider& size = a ? sizeCountL : sizeCountR;
-        const QByteArray face = FaceKey(faceList);
-        const QFont f = FontByFace(face, size.value());
-        SetSlot(fontFaces, group, face);
-        SetSlot(fontSizes, group, size.value());
-        const bool left = a == teamALeft;
+        const QFont f = StoreFont(group);
+        const bool left = (group == CountAFont) == teamALeft;
         (left ? counterL : counterR)->lblName.SetFont(f);
         (left ? clAttackL : clAttackR).SetFont(AtHeight(f, 16));
         break;
     }
     case ClockFont: {
-        const QByteArray face = FaceKey(fontClock);
-        const QFont f = FontByFace(face, sizeClock.value());
-        SetSlot(fontFaces, group, face);
-        SetSlot(fontSizes, group, sizeClock.value());
+        const QFont f = StoreFont(group);
         clockDlg->lblTime.SetFont(f);
         clClock.SetFont(AtHeight(f, 68));
         break;
     }
     case CounterFont: {
-        const QByteArray face = FaceKey(fontAttack);
-        const QFont f = FontByFace(face, sizeAttack.value());
-        SetSlot(fontFaces, group, face);
-        SetSlot(fontSizes, group, sizeAttack.value());
+        const QFont f = StoreFont(group);
         counterL->lblCount.SetFont(f);
         counterR->lblCount.SetFont(f);
         clCountL.SetFont(AtHeight(f, 36));
@@ -256,10 +251,7 @@ void myApp::ApplySetting(int group)
         break;
     }
     case ScoreFont: {
-        const QByteArray face = FaceKey(fontScore);
-        const QFont f = FontByFace(face, sizeScore.value());
-        SetSlot(fontFaces, group, face);
-        SetSlot(fontSizes, group, sizeScore.value());
+        const QFont f = StoreFont(group);
         for (ColorLabel* l : {&scoreBoard->lblScoreL, &scoreBoard->lblScoreR}) {
             l->SetText("00");
             l->SetFont(f);
@@ -313,11 +305,12 @@ void myApp::ApplySetting(int group)
         const int s = attack.value();
         SetSlot(timings, 1, m);
         SetSlot(timings, 2, s);
-        clClock.SetText(QString::asprintf("%02d:%02d", m, 0));
+        const QString clock = QString::asprintf("%02d:%02d", m, 0);
+        clClock.SetText(clock);
         clCountL.SetText("0");
         clCountR.SetText("0");
         clockDlg->totalTicks = Ticks(m, 600);
-        clockDlg->lblTime.SetText(QString::asprintf("%02d:%02d", m, 0));
+        clockDlg->lblTime.SetText(clock);
         for (CounterDlg* c : {counterL, counterR}) {
             c->totalTicks = Ticks(s, 10);
             c->lblCount.SetText(QString::asprintf("%02d", s));

@@ -4,8 +4,10 @@
 #include <QFont>
 #include <QList>
 #include <QString>
+#include <array>
 #include <functional>
 
+#include "AppTypes.h"
 #include "ColorLabel.h"
 #include "DateTime.h"
 #include "TopWindow.h"
@@ -79,10 +81,10 @@ public:
     ColorLabel clCountL;
     ColorLabel clCountR;
     ColorLabel clVS;
-    int teamASide = 1;
-    int countSide = 1;
-    int gameState = 1;
-    int countState = 1;
+    int teamASide = END_LEFT;
+    int countSide = END_LEFT;
+    int gameState = RS_IDLE;
+    int countState = RS_IDLE;
     int scoreLeft = 0;
     int scoreRight = 0;
     QString teamAName;
@@ -103,6 +105,13 @@ private:
     void SetCountButtons(int side, bool pause, bool resume);
     void AppendLog(const QString& entry);
     QString TimeStamp() const;
+    // The face lists and size sliders of the font groups, in group order
+    // (TeamAName first): entry group - 1 belongs to that group.
+    std::array<DropList*, 7> FaceLists();
+    std::array<QSlider*, 7> SizeSliders();
+    // Stores the face and height that a font group's controls show into the
+    // group's slots and gives the font they make.
+    QFont StoreFont(int group);
 
     static void SetSlot(QList<qint32>& v, int slot, qint32 value);
     static void SetSlot(QList<QByteArray>& v, int slot, const QByteArray& value);

@@ -41,7 +41,7 @@ bool myApp::IsClockLocked() const
 
 bool myApp::IsGameRunning() const
 {
-    return gameState > 3;
+    return gameState == RS_PAUSED || gameState == RS_RUNNING;
 }
 
 QString myApp::TimeStamp() const
@@ -178,7 +178,7 @@ void myApp::AddScore(int side, int delta)
     (left ? clScoreL : clScoreR).SetText(text);
     if (delta == 0)
         return;
-    const bool teamAHere = left == (teamASide == 1);
+    const bool teamAHere = left == (teamASide == END_LEFT);
     const QString& name = teamAHere ? teamAName : teamBName;
     AppendLog(TimeStamp() + QStringLiteral(" '") + name + QStringLiteral("' Score ") + QString::number(delta)
               + QStringLiteral(" on ") + clClock.GetText() + LineBreak());
@@ -186,14 +186,14 @@ void myApp::AddScore(int side, int delta)
 
 void myApp::ChangeEnd()
 {
-    if (gameState > 3)
+    if (IsGameRunning())
         return;
     if (IsClockLocked())
         return;
     if (!PromptYesNo(t_("Are you sure you want to change end?")))
         return;
     std::swap(scoreLeft, scoreRight);
-    teamASide = teamASide == 1 ? 2 : 1;
+    teamASide = teamASide == END_LEFT ? END_RIGHT : END_LEFT;
     for (int group = TeamAName; group <= Durations; ++group)
         ApplySetting(group);
     AddScore(END_LEFT, 0);

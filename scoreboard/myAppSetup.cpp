@@ -24,7 +24,7 @@ void myApp::Setup()
 
     BindSettingControls();
     FillFaceLists();
-    for (QSlider* s : {&sizeNameL, &sizeNameR, &sizeCountL, &sizeCountR, &sizeClock, &sizeAttack, &sizeScore}) {
+    for (QSlider* s : SizeSliders()) {
         const QSignalBlocker block(s);
         s->setRange(40, 1500);
     }
@@ -52,26 +52,17 @@ void myApp::BindSettingControls()
 {
     // Operator changes only: the program sets these values with signals
     // blocked, or through setters that raise none of these signals.
-    auto onSpin = [this](QSpinBox& s, int group) {
-        disconnect(&s, nullptr, this, nullptr);
-        connect(&s, &QSpinBox::valueChanged, this, [this, group] { ApplySetting(group); });
+    // A binder per control kind: the signal a control raises on an operator
+    // change applies the control's group.
+    auto binder = [this](auto signal) {
+        return [this, signal](auto& control, int group) {
+            disconnect(&control, nullptr, this, nullptr);
+            connect(&control, signal, this, [this, group] { ApplySetting(group); });
+        };
     };
-    auto onEdit = [this](QLineEdit& e, int group) {
-        disconnect(&e, nullptr, this, nullptr);
-        connect(&e, &QLineEdit::textEdited, this, [this, group] { ApplySetting(group); });
-    };
-    auto onColor = [this](ColorPusher& c, int group) {
-        disconnect(&c, nullptr, this, nullptr);
-        connect(&c, &ColorPusher::colorPicked, this, [this, group] { ApplySetting(group); });
-    };
-    auto onList = [this](DropList& l, int group) {
-        disconnect(&l, nullptr, this, nullptr);
-        connect(&l, &QComboBox::activated, this, [this, group] { ApplySetting(group); });
-    };
-    auto onSlider = [this](QSlider& s, int group) {
-        disconnect(&s, nullptr, this, nullptr);
-        connect(&s, &QSlider::valueChanged, this, [this, group] { ApplySetting(group); });
-    };
+    const auto onSpin = binder(&QSpinBox::valueChanged);
+    const auto onEdit = binder(&QLineEdit::textEdited);
+    const auto onColor = binder(&ColorPusher::colorPicked);
     onSpin(duration, Durations);
     onSpin(attack, Durations);
     onEdit(nameL1, TeamAName);
@@ -82,20 +73,12 @@ void myApp::BindSettingControls()
     onColor(runColor, Colors);
     onColor(pauseColor, Colors);
     onColor(bgColor, Colors);
-    onList(fontNameL, TeamAName);
-    onList(fontNameR, TeamBName);
-    onList(fontCountL, CountAFont);
-    onList(fontCountR, CountBFont);
-    onList(fontClock, ClockFont);
-    onList(fontAttack, CounterFont);
-    onList(fontScore, ScoreFont);
-    onSlider(sizeNameL, TeamAName);
-    onSlider(sizeNameR, TeamBName);
-    onSlider(sizeCountL, CountAFont);
-    onSlider(sizeCountR, CountBFont);
-    onSlider(sizeClock, ClockFont);
-    onSlider(sizeAttack, CounterFont);
-    onSlider(sizeScore, ScoreFont);
+    const auto onList = binder(&QComboBox::activated);
+    const auto onSlider = binder(&QSlider::valueChanged);
+    for (int group = TeamAName; group <= ScoreFont; ++group) {
+        onList(*FaceLists()[group - 1], group);
+        onSlider(*SizeSliders()[group - 1], group);
+    }
 }
 
 void myApp::FillFaceLists()
@@ -104,7 +87,7 @@ void myApp::FillFaceLists()
     // entry shows a sample clock text in its own face.
     QStringList faces{QStringLiteral("STDFONT")};
     faces += QFontDatabase::families();
-    DropList* const lists[] = {&fontNameL, &fontNameR, &fontCountL, &fontCountR, &fontClock, &fontAttack, &fontScore};
+    const auto lists = FaceLists();
     for (qsizetype i = 0; i < faces.size(); ++i) {
         QFont shown = QApplication::font();
         if (i > 0)
@@ -130,13 +113,11 @@ void myApp::ShowSettings()
     runColor.SetData(color(CS_RUNNING));
     pauseColor.SetData(color(CS_PAUSE));
     bgColor.SetData(color(CS_BACKGROUND));
-    DropList* const lists[] = {&fontNameL, &fontNameR, &fontCountL, &fontCountR, &fontClock, &fontAttack, &fontScore};
-    for (int i = 0; i < 7; ++i)
-        lists[i]->SetData(fontFaces.at(i + 1));
-    QSlider* const sliders[] = {&sizeNameL, &sizeNameR, &sizeCountL, &sizeCountR, &sizeClock, &sizeAttack, &sizeScore};
-    for (int i = 0; i < 7; ++i) {
-        const QSignalBlocker block(sliders[i]);
-        sliders[i]->setValue(fontSizes.at(i + 1)); // limited to 40..1500
+    for (int group = TeamAName; group <= ScoreFont; ++group) {
+        FaceLists()[group - 1]->SetData(fontFaces.at(group));
+        QSlider* const slider = SizeSliders()[group - 1];
+        const QSignalBlocker block(slider);
+        slider->setValue(fontSizes.at(group)); // limited to 40..1500
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include <QByteArray>
 
-// Login data of one database. A plain copyable record; whoever fills it copies
-// the fields one by one. No host, user or password is built in.
+// Login data of one database, a plain copyable record. No host, user or
+// password is built in.
 // The texts are bytes: UTF-8 while plain, the scramble routine's output while
 // scrambled, so a stored record holds exactly those bytes. The connection
 // turns them into QString only where Qt needs one.

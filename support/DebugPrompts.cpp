@@ -35,17 +35,11 @@ bool DebugInfo(const QString& text, bool ask)
 
 void DebugCounter(bool restart)
 {
-    static qint32 counter = 1;
-    qint32 number;
-    if (restart) {
-        number = 1;
-        counter = 2;
-    } else {
-        number = counter;
-        // Wraps like the 32-bit counter it is, without signed overflow.
-        counter = qint32(quint32(counter) + 1u);
-    }
-    PromptOK(QString::asprintf("Debug: %d", number));
+    // The number last shown; unsigned so that it wraps like the 32-bit
+    // counter it is, without signed overflow.
+    static quint32 shown = 0;
+    shown = restart ? 1u : shown + 1u;
+    PromptOK(QString::asprintf("Debug: %d", qint32(shown)));
 }
 
 namespace {

@@ -232,17 +232,11 @@ void MoveGridRow(QTableWidget& grid, bool up)
 {
     const int c = grid.currentRow();
     const int column = std::max(grid.currentColumn(), 0);
-    if (up) {
-        if (c <= 0)
-            return;
-        SwapRows(grid, c - 1, c);
-        grid.setCurrentCell(c - 1, column);
-    } else {
-        if (c < 0 || c + 1 >= grid.rowCount())
-            return;
-        SwapRows(grid, c, c + 1);
-        grid.setCurrentCell(c + 1, column);
-    }
+    const int target = up ? c - 1 : c + 1;
+    if (c < 0 || target < 0 || target >= grid.rowCount())
+        return;
+    SwapRows(grid, c, target);
+    grid.setCurrentCell(target, column);
 }
 
 void StyleGrid(QTableWidget& grid)

@@ -35,12 +35,9 @@ int KelMenu::Add(int parent, const QString& caption, int command, const QString&
     item.rightKey = rightKey;
     item.value = value;
     item.submenu = command == SubmenuCommand;
-    item.enabled = true;
     item.hasKey = !rightKey.isEmpty();
-    item.spareInt = 0;
     item.spareFlag = true;
-    if (item.hasKey)
-        item.enabled = allowAll || HasRight(rightKey);
+    item.enabled = !item.hasKey || allowAll || HasRight(rightKey);
     items.append(item);
     return item.index;
 }

@@ -196,7 +196,7 @@ bool SameSign(double a, double b)
 
 bool SameSign(int a, int b)
 {
-    return !((a > 0 && b < 0) || (a < 0 && b > 0));
+    return SameSign(double(a), double(b));
 }
 
 QString DebitCreditText(int side)

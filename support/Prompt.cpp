@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QQueue>
 
+#include <utility>
+
 namespace {
 
 struct ScriptState {
@@ -31,13 +33,12 @@ bool Show(PromptKind kind, const QString& qtf)
     ScriptState& s = Script();
     if (s.active) {
         bool answer = true;
-        if (kind == PromptKind::YesNo && s.whileAsking) {
-            const std::function<void()> action = std::move(s.whileAsking);
-            s.whileAsking = nullptr;
-            action();
-        }
-        if (kind == PromptKind::YesNo)
+        if (kind == PromptKind::YesNo) {
+            // Taken off before it runs: it may ask again.
+            if (const std::function<void()> action = std::exchange(s.whileAsking, nullptr))
+                action();
             answer = s.answers.isEmpty() ? false : s.answers.dequeue();
+        }
         s.taken.append({kind, qtf, shown, answer});
         return answer;
     }

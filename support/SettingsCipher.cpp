@@ -112,7 +112,6 @@ QByteArray Encrypt(const QByteArray& text)
     SettingsCipher c;
     c.DigestBytes(text);
     c.key = c.digest;
-    c.keystreamHead = 0;
     c.ResetKeystream();
 
     QByteArray out;
@@ -134,25 +133,18 @@ QByteArray Decrypt(const QByteArray& data)
         return QByteArray();
 
     SettingsCipher c;
-    c.digestHead = 0;
-    c.SeedDigest();
     for (int i = 0; i < B; ++i)
         c.key[i] = static_cast<unsigned char>(data[i]);
-    c.keystreamHead = 0;
     c.ResetKeystream();
 
     QByteArray result;
     result.reserve(n - 2 * B);
-    for (qsizetype i = B; i < n - B; ++i) {
-        const unsigned char p = static_cast<unsigned char>(data[i]) ^ c.StepKeystream();
-        result.append(char(p));
-        c.StepDigest();
-        c.DigestCell(0) ^= p;
-    }
-    c.FinishDigest();
+    for (qsizetype i = B; i < n - B; ++i)
+        result.append(char(static_cast<unsigned char>(data[i]) ^ c.StepKeystream()));
+    // The check is the digest of the plain text, as Encrypt wrote it.
+    c.DigestBytes(result);
     for (int i = 0; i < B; ++i) {
-        const unsigned char expected = c.StepKeystream() ^ c.DigestCell(i);
-        if (static_cast<unsigned char>(data[n - B + i]) != expected)
+        if (static_cast<unsigned char>(data[n - B + i]) != (c.StepKeystream() ^ c.digest[i]))
             return QByteArray();
     }
     return result;

@@ -5,7 +5,6 @@
 WindowLocator::WindowLocator() = default;
 
 WindowLocator::WindowLocator(qint32 hwnd, qint64 processId, const QString& title, bool exact)
-    : title(title)
 {
     LocateInProcess(hwnd, processId, title, exact);
 }

@@ -11,18 +11,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-namespace {
-
-void SerializeInt(Stream& s, int& v)
-{
-    qint32 x = v;
-    s % x;
-    if (s.IsLoading() && !s.IsError())
-        v = x;
-}
-
-} // namespace
-
 appInfo::appInfo()
 {
     language = GetSystemLNG();
@@ -48,12 +36,7 @@ void appInfo::OpenChildWindow(c_ChildWindow& w, qint64 id, const QString& name)
     if (ActivateWindow(id))
         return;
     w.Sizeable(true);
-    w.db.settings.database = login.database;
-    w.db.settings.user = login.user;
-    w.db.settings.password = login.password;
-    w.db.settings.host = login.host;
-    w.db.settings.charset = login.charset;
-    w.db.settings.port = login.port;
+    w.db.settings = login;
     w.WhenClose = [this](qint64 closed) { OnChildClosed(closed); };
     w.OpenMain();
     if (w.WhenOpen)
@@ -91,7 +74,7 @@ bool appInfo::ActivateByName(const QString& name)
 void appInfo::SendClose(const QList<qint32>& handles)
 {
     for (qint32 h : handles)
-        SendWindowMessage(h, WM_CLOSE_CHILD, 0, 0);
+        SendWindowMessage(h, c_ChildWindow::WM_CLOSE_CHILD, 0, 0);
 }
 
 void appInfo::CloseAllWindows()
@@ -183,11 +166,8 @@ void appInfo::ScrambleLogin()
 void appInfo::SerializeLogin(Stream& s)
 {
     // The texts go as they are held, scrambled or not; a failed read leaves
-    // a text as it was.
-    s % login.host % login.user % login.password % login.database;
-    SerializeInt(s, login.port);
-    s % login.charset;
-    SerializeInt(s, language);
+    // a field as it was.
+    s % login.host % login.user % login.password % login.database % login.port % login.charset % language;
 }
 
 void appInfo::DebugPrompt(const QString& text)

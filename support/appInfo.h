@@ -23,8 +23,6 @@ class Stream;
 // earliest entry; it owns the locators, never the windows.
 class appInfo {
 public:
-    // Sent synchronously to a registered window to make it close itself.
-    static constexpr quint32 WM_CLOSE_CHILD = WM_USER + 1;
     // Sent to the application's own main window by NotifyMain.
     static constexpr quint32 WM_NOTIFY_MAIN = WM_USER + 4;
 

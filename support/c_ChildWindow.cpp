@@ -69,12 +69,9 @@ c_ChildWindow::c_ChildWindow(QWidget* parent)
     : TopWindow(parent)
 {
     InstallHotKeyFilter();
-    windowKey = QString();
-    images.clear();
     WhenClose = [this](qint64 id) { OnCloseDefault(id); };
     WhenOpen = [this] { OnOpenDefault(); };
     WhenData = [this](int a, int b, QByteArray text, QVariant v) { OnDataDefault(a, b, text, v); };
-    spareValue = 0;
 }
 
 // Destruction closes nothing and reports nothing: a registered window leaves

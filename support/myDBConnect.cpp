@@ -227,8 +227,7 @@ bool myDBConnect::ReleaseLock(bool showError)
 
 void myDBConnect::CloseSession()
 {
-    if (session.IsOpen())
-        session.Close();
+    session.Close();
 }
 
 void myDBConnect::Disconnect()

@@ -160,28 +160,15 @@ window_size() { # id -> "W H"
   x xdotool getwindowgeometry "$1" | awk '/Geometry:/ { split($2, s, "x"); print s[1], s[2] }'
 }
 
-# Clicks the centre of a layout item given in layout units; the zoom is the
-# window's width over its layout width.
-click_item() { # id layoutWidth x cx y cy
-  local id=$1 lw=$2 x=$3 cx=$4 y=$5 cy=$6 w h
+# Clicks the centre of a layout item given in layout units, y measured from
+# the top or, with "bottom", from the bottom edge; the zoom is the window's
+# width over its layout width.
+click_item() { # id layoutWidth x cx y cy [bottom]
+  local id=$1 lw=$2 x=$3 cx=$4 y=$5 cy=$6 from=${7:-top} w h px py
   read -r w h < <(window_size "$id")
   [[ -n ${w:-} ]] || fail "no geometry for window $id"
-  local px py
-  px=$(awk -v w="$w" -v lw="$lw" -v x="$x" -v cx="$cx" 'BEGIN { printf "%d", (x + cx / 2) * w / lw }')
-  py=$(awk -v w="$w" -v lw="$lw" -v y="$y" -v cy="$cy" 'BEGIN { printf "%d", (y + cy / 2) * w / lw }')
-  x wmctrl -i -a "$id" 2>/dev/null
-  sleep 0.2
-  x xdotool mousemove --window "$id" "$px" "$py" click 1
-  sleep 0.3
-}
-
-# Clicks a point given from the window's bottom-left corner in layout units.
-click_bottom_left() { # id layoutWidth x cx bottom cy
-  local id=$1 lw=$2 x=$3 cx=$4 b=$5 cy=$6 w h
-  read -r w h < <(window_size "$id")
-  local px py
-  px=$(awk -v w="$w" -v lw="$lw" -v x="$x" -v cx="$cx" 'BEGIN { printf "%d", (x + cx / 2) * w / lw }')
-  py=$(awk -v w="$w" -v h="$h" -v lw="$lw" -v b="$b" -v cy="$cy" 'BEGIN { printf "%d", h - (b + cy / 2) * w / lw }')
+  read -r px py < <(awk -v w="$w" -v h="$h" -v lw="$lw" -v x="$x" -v cx="$cx" -v y="$y" -v cy="$cy" -v from="$from" \
+    'BEGIN { py = (y + cy / 2) * w / lw; if (from == "bottom") py = h - py; printf "%d %d\n", (x + cx / 2) * w / lw, py }')
   x wmctrl -i -a "$id" 2>/dev/null
   sleep 0.2
   x xdotool mousemove --window "$id" "$px" "$py" click 1
@@ -360,7 +347,7 @@ stage="run1: saving the log"
 # Save the log from the log window (layout 300 x 200, Save 8 from the left
 # and 4 from the bottom, 56 x 20).
 logger=$(window_id "Logger")
-click_bottom_left "$logger" 300 8 56 4 20
+click_item "$logger" 300 8 56 4 20 bottom
 savedlg=$(wait_window "Save Log" 15) || fail "run1: no \"Save Log\" file dialog"
 sleep 0.5
 focus_window "$savedlg"

@@ -62,12 +62,9 @@ struct PanelFixture {
     }
 };
 
-// True while the clock counts (its tick is registered).
-inline bool IsCounting(const ClockDisplayDlg& c)
-{
-    return c.tickPacer.IsRunning();
-}
-inline bool IsCounting(const CounterDlg& c)
+// True while the clock (ClockDisplayDlg, CounterDlg) counts.
+template <class Clock>
+bool IsCounting(const Clock& c)
 {
     return c.tickPacer.IsRunning();
 }
@@ -75,5 +72,5 @@ inline bool IsCounting(const CounterDlg& c)
 template <class Clock>
 bool IsBlinking(Clock& c)
 {
-    return !c.tickPacer.IsRunning() && CountTimeCallbacks(&c, 0) > 0;
+    return !IsCounting(c) && CountTimeCallbacks(&c, 0) > 0;
 }

@@ -1,20 +1,18 @@
 #pragma once
 
-// Shared by the tests of the display windows: the inks of a label, a recorder
-// of the paints a widget receives, and a clock window set up as the control
+// Shared by the tests of the display windows: the inks of a label, the repaint
+// that a new background asks for, and a clock window set up as the control
 // panel sets it up, with a clock of our own for the tick timer's firings.
 
 #include <QColor>
-#include <QEvent>
 #include <QList>
-#include <QObject>
-#include <QPaintEvent>
 #include <QPalette>
-#include <QRegion>
+#include <QTest>
 #include <QWidget>
 
 #include "AppTypes.h"
 #include "ColorLabel.h"
+#include "PaintRecorder.h"
 
 inline QColor Ink(const ColorLabel& l)
 {
@@ -26,17 +24,22 @@ inline QColor DisabledInk(const ColorLabel& l)
     return l.palette().color(QPalette::Disabled, QPalette::WindowText);
 }
 
-// The area of the paints a widget receives.
-struct PaintRecorder : QObject {
-    QRegion painted;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(e)->region();
+// Shows a display window and gives it a new background colour: true when the
+// paints that follow cover the whole window.
+template <class Window>
+bool NewBackgroundRepaintsWholeWindow(Window& w, const QColor& c)
+{
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w))
         return false;
-    }
-    bool Covers(const QRect& r) const { return !painted.isEmpty() && (QRegion(r) - painted).isEmpty(); }
-};
+    QTest::qWait(50);
+    PaintRecorder recorder;
+    w.installEventFilter(&recorder);
+    w.SetColor(CS_BACKGROUND, c);
+    const bool covered = QTest::qWaitFor([&] { return recorder.Covers(w.rect()); });
+    w.removeEventFilter(&recorder);
+    return covered;
+}
 
 // The colours a clock window gets in the tests, one per slot.
 inline const QColor Idle(0, 200, 0);

@@ -1,5 +1,4 @@
 #include <QImage>
-#include <QPaintEvent>
 #include <QTest>
 
 #include "AppTypes.h"
@@ -317,13 +316,7 @@ void tst_ClockDisplayDlg::backgroundPainted()
     QCOMPARE(f.dlg.grab().toImage().pixelColor(0, 0), QColor(200, 100, 0));
 
     // On screen, a new background repaints the whole window.
-    f.dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f.dlg));
-    QTest::qWait(50);
-    PaintRecorder recorder;
-    f.dlg.installEventFilter(&recorder);
-    f.dlg.SetColor(CS_BACKGROUND, QColor(0, 90, 0));
-    QTRY_VERIFY(recorder.Covers(f.dlg.rect()));
+    QVERIFY(NewBackgroundRepaintsWholeWindow(f.dlg, QColor(0, 90, 0)));
 }
 
 QTEST_MAIN(tst_ClockDisplayDlg)

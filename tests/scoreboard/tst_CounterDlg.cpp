@@ -1,5 +1,4 @@
 #include <QImage>
-#include <QPaintEvent>
 #include <QTest>
 
 #include "AppTypes.h"
@@ -307,13 +306,7 @@ void tst_CounterDlg::inkSlots()
     QCOMPARE(f.dlg.grab().toImage().pixelColor(2, 2), newBackground);
 
     // On screen, a new background repaints the whole window.
-    f.dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f.dlg));
-    QTest::qWait(50);
-    PaintRecorder recorder;
-    f.dlg.installEventFilter(&recorder);
-    f.dlg.SetColor(CS_BACKGROUND, QColor(0, 90, 0));
-    QTRY_VERIFY(recorder.Covers(f.dlg.rect()));
+    QVERIFY(NewBackgroundRepaintsWholeWindow(f.dlg, QColor(0, 90, 0)));
 }
 
 void tst_CounterDlg::unknownCodesChangeNothing_data()

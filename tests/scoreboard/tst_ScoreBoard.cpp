@@ -1,5 +1,4 @@
 #include <QImage>
-#include <QPaintEvent>
 #include <QTest>
 
 #include "AppTypes.h"
@@ -147,15 +146,9 @@ void tst_ScoreBoard::setColor()
 void tst_ScoreBoard::backgroundRepaintsWholeWindow()
 {
     ScoreBoard sb(nullptr);
-    sb.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&sb));
-    QTest::qWait(50);
-    PaintRecorder recorder;
-    sb.installEventFilter(&recorder);
     const QColor c(0, 120, 40);
-    sb.SetColor(CS_BACKGROUND, c);
     // The window asks for a paint of itself as a whole.
-    QTRY_VERIFY(recorder.Covers(sb.rect()));
+    QVERIFY(NewBackgroundRepaintsWholeWindow(sb, c));
     const QImage img = sb.grab().toImage();
     for (QPoint p : {QPoint(0, 0), QPoint(120, 2), QPoint(251, 119), QPoint(2, 100)})
         QCOMPARE(img.pixelColor(p), c);

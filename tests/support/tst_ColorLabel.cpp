@@ -1,8 +1,8 @@
 #include <QImage>
-#include <QPaintEvent>
 #include <QTest>
 
 #include "ColorLabel.h"
+#include "PaintRecorder.h"
 
 namespace {
 
@@ -22,17 +22,6 @@ struct Scene {
         label->setGeometry(0, 0, 80, 40);
     }
     QColor Pixel(int x = 2, int y = 2) { return parent.grab().toImage().pixelColor(x, y); }
-};
-
-// The paints a widget receives.
-struct PaintRecorder : QObject {
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
 };
 
 bool HasPixel(const QImage& img, const QColor& c)

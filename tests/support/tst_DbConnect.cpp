@@ -67,6 +67,14 @@ private:
     int fd = -1;
 };
 
+// The rows of a test that runs once with and once without showError.
+void AddShowErrorRows()
+{
+    QTest::addColumn<bool>("showError");
+    QTest::newRow("showError") << true;
+    QTest::newRow("silent") << false;
+}
+
 const char* const observerName = "tst_DbConnect_observer";
 const char* const table = "tst_dbconnect_rows";
 
@@ -384,9 +392,7 @@ void tst_DbConnect::wrongPassword()
 
 void tst_DbConnect::lockRecordShowsConnectBoxAlways_data()
 {
-    QTest::addColumn<bool>("showError");
-    QTest::newRow("showError") << true;
-    QTest::newRow("silent") << false;
+    AddShowErrorRows();
 }
 
 void tst_DbConnect::lockRecordShowsConnectBoxAlways()
@@ -456,9 +462,7 @@ void tst_DbConnect::silentServerTimesOut()
 
 void tst_DbConnect::lockHeldElsewhere_data()
 {
-    QTest::addColumn<bool>("showError");
-    QTest::newRow("showError") << true;
-    QTest::newRow("silent") << false;
+    AddShowErrorRows();
 }
 
 void tst_DbConnect::lockHeldElsewhere()
@@ -582,9 +586,7 @@ void tst_DbConnect::releaseOnClosedSession()
 
 void tst_DbConnect::lostSessionLockAndRelease_data()
 {
-    QTest::addColumn<bool>("showError");
-    QTest::newRow("showError") << true;
-    QTest::newRow("silent") << false;
+    AddShowErrorRows();
 }
 
 void tst_DbConnect::lostSessionLockAndRelease()

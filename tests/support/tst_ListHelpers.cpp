@@ -2,21 +2,11 @@
 #include <QTest>
 
 #include "DropList.h"
+#include "LibraryTables.h"
 #include "ListHelpers.h"
 #include "Translation.h"
 
 namespace {
-
-// A stand-in for the library table: the three names in Traditional Chinese.
-const LngEntry__ languageNames[] = {
-    {1, "English (United States)"},
-    {LNG_CHINESE_TW, "English (United States)"},
-    {1, "Chinese (Traditional, Taiwan)"},
-    {LNG_CHINESE_TW, "中文(繁體，台灣)"},
-    {1, "Chinese (Simplified, China)"},
-    {LNG_CHINESE_TW, "中文(简体中文)"},
-    {0, nullptr},
-};
 
 QStringList Texts(const QComboBox& list)
 {
@@ -70,7 +60,7 @@ void tst_ListHelpers::fillLanguageList()
 {
     QFETCH(int, language);
     QFETCH(QStringList, names);
-    AddModule(languageNames);
+    AddModule(LibraryLngTable);
     if (language)
         SetLanguage(language);
 
@@ -90,7 +80,7 @@ void tst_ListHelpers::fillLanguageList()
 
 void tst_ListHelpers::languageNamesLookedUpWhenFilled()
 {
-    AddModule(languageNames);
+    AddModule(LibraryLngTable);
     SetLanguage(LNG_ENGLISH_GB);
     QComboBox list;
     FillLanguageList(list);

@@ -70,6 +70,18 @@ QStringList Names(const appInfo& app)
     return names;
 }
 
+// Every login field, in the order SerializeLogin streams them.
+void SetLogin(appInfo& app, const QByteArray& host, const QByteArray& user, const QByteArray& password,
+              const QByteArray& database, qint32 port, const QByteArray& charset)
+{
+    app.login.host = host;
+    app.login.user = user;
+    app.login.password = password;
+    app.login.database = database;
+    app.login.port = port;
+    app.login.charset = charset;
+}
+
 // The five windows of the control panel, registered in its order.
 struct FiveWindows {
     QList<qint32> closeLog;
@@ -151,12 +163,7 @@ void tst_appInfo::construction()
 void tst_appInfo::openRegistersWindow()
 {
     appInfo app;
-    app.login.database = "scores";
-    app.login.user = "operator";
-    app.login.password = "pw";
-    app.login.host = "10.0.0.2";
-    app.login.charset = "utf8mb4";
-    app.login.port = 3307;
+    SetLogin(app, "10.0.0.2", "operator", "pw", "scores", 3307, "utf8mb4");
     ProbeWindow w(Title("w"));
     w.setGeometry(40, 50, 200, 100);
     int opened = 0;
@@ -533,12 +540,7 @@ void tst_appInfo::applyLanguage()
 void tst_appInfo::serializeLoginRoundTrip()
 {
     appInfo out;
-    out.login.host = "db.example.org";
-    out.login.user = "kel";
-    out.login.password = "pässwörd";
-    out.login.database = "scores";
-    out.login.port = 13306;
-    out.login.charset = "utf8mb4";
+    SetLogin(out, "db.example.org", "kel", "pässwörd", "scores", 13306, "utf8mb4");
     out.language = LNG_CHINESE_TW;
     Stream s;
     out.SerializeLogin(s);
@@ -572,12 +574,7 @@ void tst_appInfo::serializeLoginLayout()
     QFETCH(int, hostLength);
     QFETCH(QByteArray, hostHeader);
     appInfo app;
-    app.login.host = QByteArray(hostLength, 'h');
-    app.login.user = "u";
-    app.login.password = "pw";
-    app.login.database = "db";
-    app.login.port = 0x01020304;
-    app.login.charset = "UTF8";
+    SetLogin(app, QByteArray(hostLength, 'h'), "u", "pw", "db", 0x01020304, "UTF8");
     app.language = LNG_ENGLISH_GB;
     Stream s;
     app.SerializeLogin(s);
@@ -606,12 +603,7 @@ void tst_appInfo::serializeLoginTruncated()
     QFETCH(QByteArray, host);
     QFETCH(int, port);
     appInfo out;
-    out.login.host = "h";
-    out.login.user = "u";
-    out.login.password = "p";
-    out.login.database = "d";
-    out.login.port = 42;
-    out.login.charset = "c";
+    SetLogin(out, "h", "u", "p", "d", 42, "c");
     out.language = LNG_CHINESE_CN;
     Stream s;
     out.SerializeLogin(s);
@@ -634,12 +626,7 @@ void tst_appInfo::serializeLoginTruncated()
 void tst_appInfo::scrambleLogin()
 {
     appInfo app;
-    app.login.database = "scores";
-    app.login.user = "kel";
-    app.login.password = "密碼 ß";
-    app.login.host = "db.example.org";
-    app.login.charset = "UTF8";
-    app.login.port = 3307;
+    SetLogin(app, "db.example.org", "kel", "密碼 ß", "scores", 3307, "UTF8");
     app.ScrambleLogin();
     QCOMPARE(app.login.port, 3307);
     QCOMPARE(app.login.password, Encrypt("密碼 ß")); // the UTF-8 bytes scrambled
@@ -677,12 +664,7 @@ void tst_appInfo::scrambledRecordStreamsItsBytes()
     QFETCH(QByteArray, password);
     QFETCH(QByteArray, header);
     appInfo app;
-    app.login.host = "db.example.org";
-    app.login.user = "kel";
-    app.login.password = password;
-    app.login.database = "scores";
-    app.login.charset = "UTF8";
-    app.login.port = 0x01020304;
+    SetLogin(app, "db.example.org", "kel", password, "scores", 0x01020304, "UTF8");
     app.language = LNG_CHINESE_TW;
     app.ScrambleLogin();
     const QByteArray scrambled = Encrypt(password);
