@@ -6,33 +6,11 @@
 #include "ClockDisplayDlg.h"
 #include "CounterDlg.h"
 #include "DateText.h"
+#include "FormatText.h"
 #include "Prompt.h"
 #include "ScoreBoard.h"
 #include "Translation.h"
 #include "logDlg.h"
-
-namespace {
-
-// Fills the "%s" placeholders of a (translated) format in order; a format
-// with fewer placeholders simply drops the rest.
-QString FormatS(const QString& format, const QStringList& args)
-{
-    QString out;
-    qsizetype next = 0;
-    for (qsizetype i = 0; i < format.size(); ++i) {
-        if (format.at(i) == QLatin1Char('%') && i + 1 < format.size() && format.at(i + 1) == QLatin1Char('s')) {
-            if (next < args.size())
-                out += args.at(next);
-            ++next;
-            ++i;
-        } else {
-            out += format.at(i);
-        }
-    }
-    return out;
-}
-
-} // namespace
 
 bool myApp::IsClockLocked() const
 {

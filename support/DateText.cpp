@@ -1,5 +1,8 @@
 #include "DateText.h"
 
+#include "FormatText.h"
+#include "IntNull.h"
+
 #include <QStringList>
 #include <climits>
 
@@ -7,8 +10,6 @@
 #include "Translation.h"
 
 namespace {
-
-constexpr int kIntNull = INT_MIN;
 
 // Leading blanks, one sign, then digits; no digits (or an overflow) reads
 // as the integer null.
@@ -24,18 +25,18 @@ int ScanInt(const QString& text)
     }
     auto isDigit = [&text](qsizetype k) { return text.at(k).unicode() >= '0' && text.at(k).unicode() <= '9'; };
     if (i >= text.size() || !isDigit(i))
-        return kIntNull;
+        return IntNull;
     qint64 value = 0;
     while (i < text.size() && isDigit(i)) {
         value = value * 10 + (text.at(i).unicode() - '0');
         if (value > qint64(INT_MAX) + 1)
-            return kIntNull;
+            return IntNull;
         ++i;
     }
     if (negative)
         value = -value;
     if (value > INT_MAX || value < INT_MIN)
-        return kIntNull;
+        return IntNull;
     return int(value);
 }
 
@@ -140,20 +141,8 @@ QString ElapsedText(const Time& from, const Time& to)
     const qint64 hours = d / 3600;
     const qint64 minutes = d / 60 - 60 * (d / 3600);
     const int seconds = int(d % 60);
-    QString text = t_GetLngString("%s:%s:%s");
-    // Fill the three placeholders in order, as the formatter would.
-    const QString fields[3] = {QString::number(hours), QString::number(minutes), QString::number(seconds)};
-    QString out;
-    int next = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (next < 3 && text.at(i) == QLatin1Char('%') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('s')) {
-            out += fields[next++];
-            ++i;
-        } else {
-            out += text.at(i);
-        }
-    }
-    return out;
+    return FormatS(t_GetLngString("%s:%s:%s"),
+                   {QString::number(hours), QString::number(minutes), QString::number(seconds)});
 }
 
 qint64 CurrentTimeMs()

@@ -1,5 +1,7 @@
 #include "GridHelpers.h"
 
+#include "IntNull.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
@@ -9,8 +11,6 @@
 #include <climits>
 
 namespace {
-
-constexpr int IntNull = INT_MIN;
 
 QVariant CellValue(const QTableWidget& grid, int row, int column)
 {

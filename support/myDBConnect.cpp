@@ -1,5 +1,6 @@
 #include "myDBConnect.h"
 
+#include "FormatText.h"
 #include "Prompt.h"
 #include "Translation.h"
 
@@ -15,24 +16,6 @@ std::atomic<quint64> connectionCounter{0};
 // Seconds a connect may take before it gives up, so an unreachable host
 // never freezes the program.
 constexpr int connectTimeoutSeconds = 5;
-
-// Fills each "%s" of a format, in order, with the next argument.
-QString FillFormat(const QString& format, const QStringList& args)
-{
-    QString out;
-    qsizetype next = 0;
-    for (qsizetype i = 0; i < format.size(); ++i) {
-        if (format.at(i) == QLatin1Char('%') && i + 1 < format.size()
-            && format.at(i + 1) == QLatin1Char('s')) {
-            if (next < args.size())
-                out += args.at(next++);
-            ++i;
-        } else {
-            out += format.at(i);
-        }
-    }
-    return out;
-}
 
 // A character-set name is spliced into SET NAMES, so only plain identifiers
 // are ever sent; anything else could change the statement.
@@ -163,7 +146,7 @@ bool myDBConnect::Connect(bool showError)
     if (!session.Connect(settings)) {
         RecordError();
         if (showError)
-            PromptOK(FillFormat(t_("Database %s:%s Connection Error"),
+            PromptOK(FormatS(t_("Database %s:%s Connection Error"),
                                 {DeQtf(QString::fromUtf8(settings.host)),
                                  DeQtf(QString::fromUtf8(settings.database))}));
         return false;
