@@ -1,7 +1,10 @@
 #include "TopWindow.h"
 
 #include <QCloseEvent>
+#include <QApplication>
 #include <QEventLoop>
+#include <QHideEvent>
+#include <QWindow>
 
 TopWindow::TopWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
@@ -25,11 +28,15 @@ void TopWindow::ApplyFlags()
     if (minimizeBox)
         f |= Qt::WindowMinimizeButtonHint;
     if (f != windowFlags()) {
-        // Changing flags hides a shown window; show it again where it was.
-        const bool shown = isVisible();
-        setWindowFlags(f);
-        if (shown)
-            show();
+        if (windowHandle() && isVisible()) {
+            // setWindowFlags would unmap a shown window and map it again,
+            // which races with the window manager; tell the native window
+            // instead, which only updates its hints.
+            overrideWindowFlags(f);
+            windowHandle()->setFlags(f);
+        } else {
+            setWindowFlags(f);
+        }
     }
     if (layoutSize.isValid()) {
         if (sizeable) {
@@ -88,12 +95,23 @@ void TopWindow::OpenMain()
 
 int TopWindow::Run(bool appModal)
 {
-    const Qt::WindowModality before = windowModality();
-    if (appModal && before != Qt::ApplicationModal) {
-        const bool shown = isVisible();
-        if (shown)
-            hide();
-        setWindowModality(Qt::ApplicationModal);
+    // Modality is set only while the window is hidden: hiding a shown window
+    // to change it races with the window manager and can leave the window
+    // unmapped for good. A window already shown runs modal as the framework
+    // does it, with every other window of the program disabled.
+    QList<QPointer<QWidget>> disabled;
+    if (appModal && windowModality() != Qt::ApplicationModal) {
+        if (isVisible()) {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w != this && w->isWindow() && w->isEnabled()) {
+                    w->setEnabled(false);
+                    disabled.append(w);
+                }
+        } else {
+            modalityAfterRun = windowModality();
+            restoreModality = true;
+            setWindowModality(Qt::ApplicationModal);
+        }
     }
     if (!isVisible())
         show();
@@ -101,15 +119,27 @@ int TopWindow::Run(bool appModal)
     loop = &local;
     local.exec();
     loop = nullptr;
-    if (appModal && before != Qt::ApplicationModal) {
-        const bool shown = isVisible();
-        if (shown)
-            hide();
-        setWindowModality(before);
-        if (shown)
-            show();
-    }
+    for (const QPointer<QWidget>& w : disabled)
+        if (w)
+            w->setEnabled(true);
+    // A window left open stays modal until it is hidden (hideEvent), so that
+    // it is never unmapped here.
+    if (restoreModality && !isVisible())
+        RestoreModality();
     return 0;
+}
+
+void TopWindow::RestoreModality()
+{
+    restoreModality = false;
+    setWindowModality(modalityAfterRun);
+}
+
+void TopWindow::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    if (restoreModality && !loop && !e->spontaneous())
+        RestoreModality();
 }
 
 void TopWindow::Close()

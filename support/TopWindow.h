@@ -47,9 +47,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     void ApplyFlags();
+    void RestoreModality();
 
     bool sizeable = false;
     bool closeBox = true;
@@ -57,4 +59,8 @@ private:
     bool minimizeBox = false;
     QSize layoutSize;
     QEventLoop* loop = nullptr;
+    // Modality that a modal Run set on a hidden window; put back once the
+    // window is hidden again.
+    Qt::WindowModality modalityAfterRun = Qt::NonModal;
+    bool restoreModality = false;
 };

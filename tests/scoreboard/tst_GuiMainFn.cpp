@@ -34,18 +34,24 @@ QString U(const char* s)
     return QString::fromUtf8(s);
 }
 
-// Records the top-level windows in the order they are first shown, and
-// whether the language dialog was still showing when the panel appeared.
+// Records the top-level windows in the order they are first shown, how often
+// the language dialog was shown (a second show means it was unmapped in
+// between), and whether it was still showing when the panel appeared.
 class ShowOrder : public QObject {
 public:
     QStringList order;
+    int dialogShows = 0;
     bool dialogShownWithPanel = false;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         auto* w = qobject_cast<QWidget*>(o);
-        if (e->type() != QEvent::Show || !w || !w->isWindow() || shown.contains(w))
+        if (e->type() != QEvent::Show || !w || !w->isWindow())
+            return false;
+        if (dynamic_cast<LanguageDlg*>(w))
+            ++dialogShows;
+        if (shown.contains(w))
             return false;
         shown.insert(w);
         if (dynamic_cast<LanguageDlg*>(w)) {
@@ -66,7 +72,6 @@ private:
 struct Seen {
     QString dialogTitle;
     QString dialogOk;
-    Qt::WindowModality dialogModality = Qt::NonModal;
     int windowsWithDialog = -1;
     bool panelBeforeDialogClosed = false;
     QString panelTitle;
@@ -153,7 +158,6 @@ void tst_GuiMainFn::startRunAndQuit()
                 return;
             seen.dialogTitle = dlg->GetTitle();
             seen.dialogOk = dlg->pbok.text();
-            seen.dialogModality = dlg->windowModality();
             seen.windowsWithDialog = VisibleWindows();
             stage = 1;
             if (downs < 0) {
@@ -211,10 +215,11 @@ void tst_GuiMainFn::startRunAndQuit()
 
     QVERIFY(!stuck);
     QCOMPARE(stage, 2);
-    // The dialog came first and alone, in English, application-modal.
+    // The dialog came first and alone, in English, shown once: running it
+    // modal never unmapped it.
     QCOMPARE(seen.dialogTitle, QStringLiteral("Select Language"));
     QCOMPARE(seen.dialogOk, QStringLiteral("OK"));
-    QCOMPARE(seen.dialogModality, Qt::ApplicationModal);
+    QCOMPARE(showOrder.dialogShows, 1);
     QCOMPARE(seen.windowsWithDialog, 1);
     QVERIFY(!seen.panelBeforeDialogClosed);
     // The panel only once the dialog had gone, then the five windows in the

@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# Starts the real tallix binary many times in a row under Xvfb with openbox.
+# Every start must map the language dialog (viewable) within 5 s; the
+# operator then presses OK, closes the control panel and answers its quit
+# question with Yes, and the program must exit with code 0. Fails on the first
+# start that does not, naming it.
+# Usage: startup_stress.sh PATH-TO-TALLIX [STARTS]
+set -uo pipefail
+
+bin=${1:?usage: startup_stress.sh PATH-TO-TALLIX [STARTS]}
+starts=${2:-${TALLIX_STRESS_STARTS:-100}}
+[[ -x $bin ]] || { echo "stress: no executable at $bin" >&2; exit 1; }
+for tool in Xvfb openbox xdotool wmctrl xwininfo; do
+  command -v "$tool" >/dev/null || { echo "stress: $tool is not installed (scripts/install-deps --tests)" >&2; exit 1; }
+done
+
+work=$(mktemp -d /tmp/tallix-stress.XXXXXX)
+chmod 700 "$work"
+mkdir -m 700 "$work/runtime"
+cp "$bin" "$work/tallix"
+xvfb_pid="" wm_pid="" app_pid=""
+
+stop_pid() { # pid: TERM, then KILL if it lingers
+  local pid=$1
+  [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null || return 0
+  kill "$pid" 2>/dev/null
+  for _ in $(seq 1 30); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && kill -9 "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  return 0
+}
+cleanup() {
+  stop_pid "$app_pid"
+  stop_pid "$wm_pid"
+  stop_pid "$xvfb_pid"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+x() { timeout 10 "$@"; }
+
+start=0
+fail() {
+  echo "stress FAIL at start $start of $starts: $*" >&2
+  if [[ -n $app_pid ]]; then
+    echo "--- windows:" >&2
+    x wmctrl -lp >&2
+    if kill -0 "$app_pid" 2>/dev/null; then
+      echo "--- tallix (pid $app_pid) still running; its threads:" >&2
+      command -v gdb >/dev/null &&
+        timeout 20 gdb -p "$app_pid" -batch -ex 'thread apply all bt 12' 2>/dev/null | grep -E '^(#|Thread)' >&2
+    fi
+    echo "--- tallix output:" >&2
+    cat "$work/app.log" >&2
+  fi
+  exit 1
+}
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 1 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || fail "Xvfb did not start"
+export DISPLAY=":$(head -1 "$work/display")"
+export XDG_RUNTIME_DIR=$work/runtime
+export QT_QPA_PLATFORM=xcb
+unset QT_LOGGING_RULES
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 1 100); do x wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+x wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+
+# Id of the program's window with exactly this title, as the window manager
+# lists it (empty when there is none).
+window_id() { # title
+  x wmctrl -lp 2>/dev/null | awk -v pid="$app_pid" -v t="$1" '$3 == pid {
+    id = $1; sub(/^[^ ]+ +[^ ]+ +[^ ]+ +[^ ]+ /, ""); if ($0 == t) { print id; exit } }'
+}
+
+# Waits up to `seconds` for a window with the title, mapped and viewable.
+wait_viewable() { # title seconds -> id
+  local end=$((SECONDS * 10 + $2 * 10)) id t0=$EPOCHREALTIME
+  while :; do
+    id=$(window_id "$1")
+    if [[ -n $id ]] && x xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+      echo "$id"
+      return 0
+    fi
+    kill -0 "$app_pid" 2>/dev/null || return 1
+    awk -v a="$t0" -v b="$EPOCHREALTIME" -v s="$2" 'BEGIN { exit !(b - a < s) }' || return 1
+    sleep 0.05
+  done
+}
+
+click_rel() { # id layoutW layoutH x y (a point in layout units)
+  local id=$1 w h
+  read -r w h < <(x xdotool getwindowgeometry "$id" | awk '/Geometry:/ { split($2, s, "x"); print s[1], s[2] }')
+  [[ -n ${w:-} ]] || return 1
+  x xdotool mousemove --window "$id" $(($4 * w / $2)) $(($5 * h / $3)) click 1
+}
+
+hangs=0
+t_start=$SECONDS
+for start in $(seq 1 "$starts"); do
+  (cd "$work" && exec ./tallix) >"$work/app.log" 2>&1 &
+  app_pid=$!
+  dlg=$(wait_viewable "Select Language" 5) || fail "the language dialog was not mapped and viewable within 5 s"
+  # OK: 168 + 56/2 across, 36 + 20/2 down in the dialog's 232 x 64 layout.
+  click_rel "$dlg" 232 64 196 46 || fail "the click on OK failed"
+  panel=$(wait_viewable "Tallix V2.1" 10) || fail "no control panel after OK"
+  x wmctrl -i -c "$panel" || fail "the close request to the panel failed"
+  question=""
+  for _ in $(seq 1 200); do
+    question=$(window_id "tallix") # the prompts carry the program's name
+    [[ -n $question ]] && break
+    sleep 0.05
+  done
+  [[ -n $question ]] || fail "no quit question after closing the panel"
+  x xdotool windowfocus --sync "$question" 2>/dev/null
+  x xdotool key Return || fail "Return on the quit question failed"
+  for _ in $(seq 1 200); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
+  kill -0 "$app_pid" 2>/dev/null && fail "tallix still running 10 s after the quit"
+  wait "$app_pid"
+  rc=$?
+  app_pid=""
+  ((rc == 0)) || fail "exit code $rc"
+done
+echo "stress: $starts of $starts starts showed the language dialog and quit with 0 ($((SECONDS - t_start)) s)"
+exit 0
