@@ -147,6 +147,10 @@ QString ElapsedText(const Time& from, const Time& to)
 
 qint64 CurrentTimeMs()
 {
-    const qint64 seconds = GetSysTime().Get();
-    return seconds * 1000 + GetLocalTime().milliseconds;
+    // Seconds and milliseconds from one reading: read apart, the
+    // milliseconds near a second boundary belong to the next second and
+    // the count steps back almost a second.
+    const LocalSystemTime now = GetLocalTime();
+    const Time t(now.year, now.month, now.day, now.hour, now.minute, now.second);
+    return t.Get() * 1000 + now.milliseconds;
 }

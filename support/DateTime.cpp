@@ -25,13 +25,17 @@ bool Date::IsValid() const
 qint64 Date::Get() const
 {
     // Day count on the proleptic Gregorian calendar; only differences matter.
+    // The leap days before a year count with floor division: for year 0
+    // (January and February count from year -1) and negative years,
+    // division toward zero would miss one.
     qint64 y = year;
     qint64 m = month;
     if (m <= 2) {
         y -= 1;
         m += 12;
     }
-    return 365 * y + y / 4 - y / 100 + y / 400 + (153 * (m - 3) + 2) / 5 + day;
+    const auto floorDiv = [](qint64 a, qint64 b) { return a / b - (a % b < 0 ? 1 : 0); };
+    return 365 * y + floorDiv(y, 4) - floorDiv(y, 100) + floorDiv(y, 400) + (153 * (m - 3) + 2) / 5 + day;
 }
 
 qint64 Time::Get() const
@@ -51,7 +55,9 @@ Time Time::FromSeconds(qint64 seconds)
     const QDate base(1970, 1, 1);
     const qint64 baseDays = Date(1970, 1, 1).Get();
     const QDate d = base.addDays(days - baseDays);
-    return Time(d.year(), d.month(), d.day(), int(rest / 3600), int(rest / 60 % 60), int(rest % 60));
+    // QDate has no year 0: its year -1 is our year 0.
+    const int year = d.year() < 0 ? d.year() + 1 : d.year();
+    return Time(year, d.month(), d.day(), int(rest / 3600), int(rest / 60 % 60), int(rest % 60));
 }
 
 qint64 operator-(const Time& a, const Time& b)

@@ -1,5 +1,6 @@
 #include "DebugPrompts.h"
 
+#include "FormatText.h"
 #include "Prompt.h"
 
 #include <QCoreApplication>
@@ -58,7 +59,7 @@ bool DebugRatio(double divisor, double dividend, double expected)
     const double quotient = dividend / divisor;
     if (DefaultDoubleText(quotient) == DefaultDoubleText(expected))
         return true;
-    PromptOK(QString::asprintf("Debug: %f => %f", quotient, expected));
+    PromptOK(QStringLiteral("Debug: ") + FormatF("%f", quotient) + QStringLiteral(" => ") + FormatF("%f", expected));
     return false;
 }
 

@@ -102,6 +102,29 @@ int CellInt(const QVariant& value)
     return int(n);
 }
 
+// A grid with sorting on re-sorts after every cell written, moving rows
+// under a helper that writes cell by cell: sorting is off while the helper
+// writes and comes back (and sorts the grid once) when it is done.
+class SortingSuspended {
+public:
+    explicit SortingSuspended(QTableWidget& grid) : grid(grid), sorting(grid.isSortingEnabled())
+    {
+        if (sorting)
+            grid.setSortingEnabled(false);
+    }
+    ~SortingSuspended()
+    {
+        if (sorting)
+            grid.setSortingEnabled(true);
+    }
+    SortingSuspended(const SortingSuspended&) = delete;
+    SortingSuspended& operator=(const SortingSuspended&) = delete;
+
+private:
+    QTableWidget& grid;
+    const bool sorting;
+};
+
 void SwapRows(QTableWidget& grid, int r1, int r2)
 {
     for (int c = 0; c < grid.columnCount(); ++c) {
@@ -119,13 +142,14 @@ void SwapRows(QTableWidget& grid, int r1, int r2)
 class GridStyleDelegate : public QStyledItemDelegate {
 public:
     GridStyleDelegate(QTableWidget* grid, QColor text, QColor odd, QColor even, QColor live, QColor focus)
-        : QStyledItemDelegate(grid), grid(grid), text(text), odd(odd), even(even), live(live), focus(focus)
+        : QStyledItemDelegate(grid), grid(grid), viewport(grid->viewport()), text(text), odd(odd), even(even),
+          live(live), focus(focus)
     {
         grid->setMouseTracking(true);
-        grid->viewport()->installEventFilter(this);
+        viewport->installEventFilter(this);
         // The view repaints only the two current cells; the row colour needs
         // both whole rows.
-        connect(grid, &QTableWidget::currentCellChanged, this, [grid] { grid->viewport()->update(); });
+        connect(grid, &QTableWidget::currentCellChanged, this, [this] { viewport->update(); });
     }
 
 protected:
@@ -148,7 +172,10 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == grid->viewport()) {
+        // The viewport kept from the start: while the grid is being destroyed
+        // its viewport still sends events here, and the grid is no longer a
+        // table to ask.
+        if (watched == viewport) {
             int row = liveRow;
             if (event->type() == QEvent::MouseMove)
                 row = grid->rowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y());
@@ -156,7 +183,7 @@ protected:
                 row = -1;
             if (row != liveRow) {
                 liveRow = row;
-                grid->viewport()->update();
+                viewport->update();
             }
         }
         return QStyledItemDelegate::eventFilter(watched, event);
@@ -164,6 +191,7 @@ protected:
 
 private:
     QTableWidget* grid;
+    QWidget* viewport;
     QColor text, odd, even, live, focus;
     int liveRow = -1;
 };
@@ -192,6 +220,9 @@ bool CompareGrids(QTableWidget& a, QTableWidget& b, QList<int>& rows)
 
 void CopyGrid(QTableWidget& source, QTableWidget& target)
 {
+    if (&source == &target)
+        return; // its own copy already
+    const SortingSuspended suspended(target);
     target.setRowCount(0);
     const int n = std::min(source.columnCount(), target.columnCount());
     for (int i = 0; i < source.rowCount(); ++i) {
@@ -209,6 +240,7 @@ void NumberEmptyCells(QTableWidget& grid, int column)
     int top = 0;
     for (int i = 0; i < grid.rowCount(); ++i)
         top = std::max(top, CellInt(CellValue(grid, i, column)));
+    const SortingSuspended suspended(grid);
     for (int i = 0; i < grid.rowCount(); ++i) {
         if (CellInt(CellValue(grid, i, column)) > 0)
             continue;
@@ -235,6 +267,9 @@ void MoveGridRow(QTableWidget& grid, bool up)
     const int target = up ? c - 1 : c + 1;
     if (c < 0 || target < 0 || target >= grid.rowCount())
         return;
+    // The current cell is set before sorting comes back, so it stays with
+    // the moved row wherever the sort puts it.
+    const SortingSuspended suspended(grid);
     SwapRows(grid, c, target);
     grid.setCurrentCell(target, column);
 }

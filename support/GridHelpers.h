@@ -11,6 +11,8 @@ class QTableWidget;
 // same when they are numbers of equal value, or of one type and equal, lists
 // and maps element by element (a text "1" is not the number 1). A column argument that
 // names no column of the grid makes the helper do nothing (false for a test).
+// On a grid with sorting on, the helpers that write do so with sorting off
+// and switch it back on when done, which sorts the grid once.
 
 // Lists the row of every cell of a that differs from the same cell of b, in
 // row and column order (a row with three differing cells is listed three
@@ -18,7 +20,8 @@ class QTableWidget;
 // different.
 bool CompareGrids(QTableWidget& a, QTableWidget& b, QList<int>& rows);
 // Replaces the rows of target by copies of the rows of source: the first
-// min(column counts) cells of each row; further cells stay empty.
+// min(column counts) cells of each row; further cells stay empty. A grid
+// copied onto itself stays as it is.
 void CopyGrid(QTableWidget& source, QTableWidget& target);
 // Gives every cell of the column whose integer value is 0 or less (null
 // included) the next number after the column's largest value (at least 0),

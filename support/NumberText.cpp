@@ -1,12 +1,17 @@
 #include "NumberText.h"
 
+#include "FormatText.h"
+
 #include <QByteArray>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -96,7 +101,7 @@ QString FormatAmount(const QVariant& value, int decimals, bool exact)
         return QLatin1String("0.") + QString(decimals, QLatin1Char('0'));
 
     // Printf rounds to 8 decimals; everything after is cutting.
-    QString s = QString::asprintf("%.8f", number);
+    QString s = FormatF("%.8f", number);
     InsertSeparators(s);
     const qsizetype o = s.indexOf(QLatin1Char('.'));
     if (decimals == 0)
@@ -115,14 +120,14 @@ QString FormatMoney(const QVariant& value)
     double number = 0;
     if (!ReadAmount(value, number))
         return QString();
-    QString s = QString::asprintf("%.2f", number);
+    QString s = FormatF("%.2f", number);
     InsertSeparators(s);
     return s;
 }
 
 QString FormatNumberTrim(double value)
 {
-    QString s = QString::asprintf("%f", value);
+    QString s = FormatF("%f", value);
     while (s.endsWith(QLatin1Char('0')))
         s.chop(1);
     if (s.endsWith(QLatin1Char('.')))
@@ -158,19 +163,31 @@ double TruncateDecimals(double value, int places)
 {
     if (!std::isfinite(value))
         return value;
-    const double f = std::pow(10.0, places);
-    if (f == 0)
-        return std::copysign(0.0, value); // a unit beyond any double
-    const double p = value * f;
-    if (!std::isfinite(p))
-        return value; // so large that it has no decimals to cut
-    // 0.29 * 100 is 28.999999999999996: a product within rounding error of
-    // a whole number is that number, so the cut does not lose a unit.
-    const double whole = std::round(p);
-    const double cut = std::fabs(p - whole) <= std::fabs(p) * 4 * std::numeric_limits<double>::epsilon()
-                           ? whole
-                           : std::trunc(p);
-    return cut / f;
+    // Cut the shortest decimal text that reads back as this double: its
+    // digits are the value as written (0.29, not 0.28999999999999998), and
+    // a text cut shorter reads back as no larger a double. A product
+    // value * 10^places would round instead: 999999999999.9995 * 100 comes
+    // out whole.
+    char text[400]; // fixed notation: at most 309 whole digits, or "0." and 324 decimals
+    const std::to_chars_result r = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    if (r.ec != std::errc())
+        return value;
+    std::string digits(text, r.ptr);
+    const std::size_t point = std::min(digits.find('.'), digits.size());
+    if (places >= 0) {
+        const std::size_t keep = places == 0 ? point : point + 1 + std::size_t(places);
+        if (digits.size() > keep)
+            digits.resize(keep);
+    } else {
+        // Whole tens, hundreds, ...: the last -places whole digits become 0.
+        digits.resize(point);
+        const std::size_t sign = digits[0] == '-' ? 1 : 0;
+        const std::size_t zeros = std::min(point - sign, std::size_t(-qint64(places)));
+        std::fill(digits.end() - std::ptrdiff_t(zeros), digits.end(), '0');
+    }
+    double cut = value;
+    std::from_chars(digits.data(), digits.data() + digits.size(), cut);
+    return cut;
 }
 
 double DivideExact(int dividend, int divisor)

@@ -29,10 +29,11 @@ QString FormatNumberTrim(double value);
 // exponent form) has at most maxPlaces digits after the point.
 bool DecimalPlaces(double value, int maxPlaces);
 
-// The value cut toward zero to places decimals. A product with 10^places
-// that lies within rounding error of a whole number counts as that number,
-// so 0.29 cuts to 0.29 and not to 0.28. Values of any size are cut alike (no
-// 32-bit limit); NaN and infinities come back unchanged.
+// The value cut toward zero to places decimals (a negative places cuts
+// whole tens, hundreds, ...). The cut is made on the shortest decimal text
+// that reads back as the value, so 0.29 cuts to 0.29 and not to 0.28, and
+// the result is never larger in magnitude than the value. Values of any size
+// are cut alike (no 32-bit limit); NaN and infinities come back unchanged.
 double TruncateDecimals(double value, int places);
 
 // dividend / divisor, computed exactly as an integer when it divides. A

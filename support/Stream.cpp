@@ -140,9 +140,15 @@ void StreamList(Stream& s, QList<T>& v)
     if (s.IsError())
         return;
     if (s.IsLoading()) {
+        // The stored count is the size plus one: below 1 it is damage, and
+        // taking one off INT_MIN would overflow.
+        if (n < 1) {
+            s.SetError();
+            return;
+        }
         --n;
         // A count can never exceed the bytes left: each element takes one.
-        if (n < 0 || n > s.GetResult().size() - s.GetPos()) {
+        if (n > s.GetResult().size() - s.GetPos()) {
             s.SetError();
             return;
         }
@@ -218,6 +224,10 @@ bool LoadFromBytes(const SerializeFn& serialize, const QByteArray& bytes)
 bool StoreToFile(const SerializeFn& serialize, const QString& path)
 {
     QSaveFile file(path.isEmpty() ? ConfigFile() : path);
+    // The atomic replace needs a new file in the folder; where the folder is
+    // read-only but the file itself is writable (a shared install), write
+    // the file in place rather than lose the settings.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray bytes = StoreAsBytes(serialize);

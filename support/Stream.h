@@ -49,14 +49,15 @@ private:
 };
 
 // A container as the framework streams it: packed (count + 1), then the
-// elements. On loading a negative count is an error.
+// elements. On loading a stored count below 1 is an error.
 void StreamContainer(Stream& s, QList<qint32>& v);
 void StreamContainer(Stream& s, QList<QByteArray>& v);
 
 using SerializeFn = std::function<void(Stream&)>;
 
 // The framework's file envelope: "data", the content, "end\0" and the length
-// of everything before it. Storing replaces the file atomically.
+// of everything before it. Storing replaces the file atomically, or writes
+// it in place where its folder does not allow a new file.
 QByteArray StoreAsBytes(const SerializeFn& serialize);
 bool LoadFromBytes(const SerializeFn& serialize, const QByteArray& bytes);
 bool StoreToFile(const SerializeFn& serialize, const QString& path = QString());

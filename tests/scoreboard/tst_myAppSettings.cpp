@@ -1,6 +1,10 @@
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QTest>
 
+#include <sys/stat.h>
+
+#include "AsUnprivileged.h"
 #include "PanelFixture.h"
 
 // The settings file: its bytes, what loading accepts and rejects, and the
@@ -18,6 +22,7 @@ private slots:
     void extraSlotsKept();
     void valuesOutOfRange();
     void unwritableFileAtQuit();
+    void readOnlyFolderAtQuit();
 };
 
 namespace {
@@ -310,6 +315,36 @@ void tst_myAppSettings::unwritableFileAtQuit()
     QCOMPARE(PromptScript::Taken().size(), qsizetype(1));
     QVERIFY(!app->IsOpen());
     QVERIFY(!QFile::exists(path));
+}
+
+void tst_myAppSettings::readOnlyFolderAtQuit()
+{
+    // A shared install: the program's folder is read-only, its settings
+    // file writable. The quit keeps the operator's changes.
+    PanelFixture fx;
+    {
+        auto app = fx.Open();
+        Quit(*app);
+    }
+    const QByteArray folder = QFile::encodeName(fx.dir.path());
+    QCOMPARE(::chmod(QFile::encodeName(fx.ConfigPath()).constData(), 0666), 0);
+    QCOMPARE(::chmod(folder.constData(), 0555), 0);
+    const auto restore = qScopeGuard([&folder] { ::chmod(folder.constData(), 0700); });
+    {
+        auto app = fx.Open();
+        const QSignalBlocker b(&app->duration);
+        app->duration.setValue(25);
+        app->ApplySetting(Durations);
+        AsUnprivileged user;
+        QVERIFY(user.Ok());
+        QVERIFY(!QFileInfo(fx.dir.path()).isWritable());
+        QVERIFY(QFileInfo(fx.ConfigPath()).isWritable());
+        Quit(*app);
+        QVERIFY(!app->IsOpen());
+    }
+    auto app = fx.Open();
+    QCOMPARE(app->duration.value(), 25);
+    QCOMPARE(app->timings.at(1), 25);
 }
 
 QTEST_MAIN(tst_myAppSettings)

@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QTest>
 
 #include "DateText.h"
@@ -24,7 +25,10 @@ private slots:
     void parseDateTime();
     void elapsedText_data();
     void elapsedText();
+    void secondsRoundTrip_data();
+    void secondsRoundTrip();
     void currentTimeMs();
+    void currentTimeMsNeverStepsBack();
 };
 
 void tst_DateText::joinLines_data()
@@ -176,23 +180,59 @@ void tst_DateText::parseDateTime()
 
 void tst_DateText::elapsedText_data()
 {
-    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<Time>("from");
+    QTest::addColumn<Time>("to");
     QTest::addColumn<QString>("text");
-    QTest::newRow("zero") << qint64(0) << "0:0:0";
-    QTest::newRow("3725") << qint64(3725) << "1:2:5";
-    QTest::newRow("-3725") << qint64(-3725) << "-1:-2:-5";
-    QTest::newRow("one day") << qint64(86400) << "24:0:0";
-    QTest::newRow("-3605") << qint64(-3605) << "-1:0:-5";
-    QTest::newRow("59") << qint64(59) << "0:0:59";
+    const Time noon(2024, 2, 28, 12, 0, 0);
+    auto after = [&noon](qint64 seconds) { return Time::FromSeconds(noon.Get() + seconds); };
+    QTest::newRow("zero") << noon << after(0) << "0:0:0";
+    QTest::newRow("3725") << noon << after(3725) << "1:2:5";
+    QTest::newRow("-3725") << noon << after(-3725) << "-1:-2:-5";
+    QTest::newRow("one day") << noon << after(86400) << "24:0:0";
+    QTest::newRow("-3605") << noon << after(-3605) << "-1:0:-5";
+    QTest::newRow("59") << noon << after(59) << "0:0:59";
+    // Across leap days, with the dates written out.
+    QTest::newRow("2024-02-28 to 03-01") << Time(2024, 2, 28) << Time(2024, 3, 1) << "48:0:0";
+    QTest::newRow("1900-02-28 to 03-01") << Time(1900, 2, 28) << Time(1900, 3, 1) << "24:0:0";
+    QTest::newRow("2000-02-28 to 03-01") << Time(2000, 2, 28) << Time(2000, 3, 1) << "48:0:0";
+    QTest::newRow("0000-02-29 to 03-01") << Time(0, 2, 29) << Time(0, 3, 1) << "24:0:0";
+    QTest::newRow("0000-01-01 to 0001-01-01, 366 days") << Time(0, 1, 1) << Time(1, 1, 1) << "8784:0:0";
+    QTest::newRow("-0001-12-31 to 0000-01-01") << Time(-1, 12, 31) << Time(0, 1, 1) << "24:0:0";
+    QTest::newRow("-0004-02-28 to 03-01") << Time(-4, 2, 28) << Time(-4, 3, 1) << "48:0:0";
+    QTest::newRow("-0100-02-28 to 03-01") << Time(-100, 2, 28) << Time(-100, 3, 1) << "24:0:0";
+    QTest::newRow("-0400-02-28 to 03-01") << Time(-400, 2, 28) << Time(-400, 3, 1) << "48:0:0";
+    QTest::newRow("-0001-01-01 to 0000-01-01, 365 days") << Time(-1, 1, 1) << Time(0, 1, 1) << "8760:0:0";
 }
 
 void tst_DateText::elapsedText()
 {
-    QFETCH(qint64, seconds);
+    QFETCH(Time, from);
+    QFETCH(Time, to);
     QFETCH(QString, text);
-    const Time from(2024, 2, 28, 12, 0, 0);
-    const Time to = Time::FromSeconds(from.Get() + seconds);
     QCOMPARE(ElapsedText(from, to), text);
+}
+
+void tst_DateText::secondsRoundTrip_data()
+{
+    QTest::addColumn<Time>("time");
+    QTest::newRow("2024-02-29") << Time(2024, 2, 29, 23, 59, 59);
+    QTest::newRow("1970-01-01") << Time(1970, 1, 1);
+    QTest::newRow("0001-01-01") << Time(1, 1, 1, 0, 0, 1);
+    QTest::newRow("0000-02-29") << Time(0, 2, 29, 12, 30, 0);
+    QTest::newRow("0000-12-31") << Time(0, 12, 31, 23, 59, 59);
+    QTest::newRow("-0004-02-29") << Time(-4, 2, 29, 1, 2, 3);
+    QTest::newRow("-0401-03-01") << Time(-401, 3, 1);
+}
+
+void tst_DateText::secondsRoundTrip()
+{
+    QFETCH(Time, time);
+    const Time back = Time::FromSeconds(time.Get());
+    QCOMPARE(SqlDateTimeText(back), SqlDateTimeText(time));
+    QCOMPARE(int(back.year), int(time.year));
+    QVERIFY(back == time);
+    // One second on is the next second.
+    QCOMPARE(Time::FromSeconds(time.Get() + 1).Get(), time.Get() + 1);
 }
 
 void tst_DateText::currentTimeMs()
@@ -202,6 +242,28 @@ void tst_DateText::currentTimeMs()
     const qint64 after = (GetSysTime().Get() + 1) * 1000 + 999;
     QVERIFY(now >= before);
     QVERIFY(now <= after);
+}
+
+void tst_DateText::currentTimeMsNeverStepsBack()
+{
+    // Read as fast as possible across two second boundaries (about 1-2 s,
+    // bounded at 3 s): a count that took its milliseconds from a second
+    // reading would step back almost a second just after a boundary.
+    QElapsedTimer wall;
+    wall.start();
+    qint64 last = CurrentTimeMs();
+    int boundaries = 0;
+    qint64 calls = 0;
+    while (boundaries < 2 && wall.elapsed() < 3000) {
+        const qint64 now = CurrentTimeMs();
+        ++calls;
+        if (now < last)
+            QFAIL(qPrintable(QStringLiteral("stepped back %1 ms after %2 calls").arg(last - now).arg(calls)));
+        if (now / 1000 != last / 1000)
+            ++boundaries;
+        last = now;
+    }
+    QCOMPARE(boundaries, 2);
 }
 
 QTEST_GUILESS_MAIN(tst_DateText)

@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <cmath>
+
 #include "DebugPrompts.h"
 #include "Prompt.h"
 
@@ -240,8 +242,15 @@ void tst_DebugPrompts::debugRatio_data()
     QTest::newRow("0.1 + 0.2") << 1.0 << (0.1 + 0.2) << 0.3 << QString();
     QTest::newRow("by zero, infinite") << 0.0 << 1.0 << inf << QString();
     QTest::newRow("by zero, finite expected") << 0.0 << 1.0 << 5.0 << "Debug: inf => 5.000000";
-    QTest::newRow("zero by zero") << 0.0 << 0.0 << 0.0 << "Debug: nan => 0.000000";
+    // printf shows the sign of a NaN, and 0 / 0 has the sign bit set on some
+    // processors (x86) and not on others.
+    volatile double zero = 0.0;
+    const QString nan = std::signbit(zero / zero) ? "-nan" : "nan";
+    QTest::newRow("zero by zero") << 0.0 << 0.0 << 0.0 << "Debug: " + nan + " => 0.000000";
     QTest::newRow("large") << 1.0 << 1e20 << 1e20 << QString();
+    // 1/128 = 0.0078125: printf rounds the tie to even.
+    QTest::newRow("tie to even") << 128.0 << 1.0 << 0.5 << "Debug: 0.007812 => 0.500000";
+    QTest::newRow("negative zero") << 1.0 << -0.0 << 1.0 << "Debug: -0.000000 => 1.000000";
 }
 
 void tst_DebugPrompts::debugRatio()

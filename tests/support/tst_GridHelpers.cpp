@@ -82,6 +82,9 @@ private slots:
     void gridColumnContains();
     void moveGridRow_data();
     void moveGridRow();
+    void copyGridOntoItself();
+    void writesOnSortingGrid_data();
+    void writesOnSortingGrid();
     void styleGrid();
 };
 
@@ -176,6 +179,14 @@ void tst_GridHelpers::copyGrid()
     CopyGrid(empty, target);
     QCOMPARE(target.rowCount(), 0);
     QCOMPARE(target.columnCount(), targetColumns);
+}
+
+void tst_GridHelpers::copyGridOntoItself()
+{
+    QTableWidget grid;
+    Fill(grid, Numbered(3, 2));
+    CopyGrid(grid, grid);
+    QCOMPARE(Contents(grid), Numbered(3, 2));
 }
 
 void tst_GridHelpers::numberEmptyCells_data()
@@ -295,6 +306,79 @@ void tst_GridHelpers::moveGridRow()
         QCOMPARE(grid.currentColumn(), 1);
 }
 
+void tst_GridHelpers::writesOnSortingGrid_data()
+{
+    // A grid sorted by sortColumn; the helper runs on it (copy: from a
+    // plain grid of the rows "before" into it). Every row stays whole, the
+    // grid is sorted again afterwards, and the current cell stays with the
+    // row it was on.
+    QTest::addColumn<QString>("helper");
+    QTest::addColumn<Rows>("before");
+    QTest::addColumn<int>("sortColumn");
+    QTest::addColumn<Qt::SortOrder>("order");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<Rows>("after");
+    QTest::addColumn<int>("currentAfter");
+    const QVariant null;
+    const Rows keyed{{1, "a"}, {2, "b"}, {3, "c"}, {4, "d"}};
+    const Rows grouped{{1, "a", "g"}, {2, "b", "g"}, {3, "c", "g"}, {4, "d", "g"}};
+    const Rows descending{{4, "d"}, {3, "c"}, {2, "b"}, {1, "a"}};
+
+    QTest::newRow("move up, sorted by key") << "up" << keyed << 0 << Qt::AscendingOrder << 1 << keyed << 1;
+    QTest::newRow("move down, sorted by key, descending")
+        << "down" << descending << 0 << Qt::DescendingOrder << 0 << descending << 0;
+    // Equal keys keep their order, so the move stays.
+    QTest::newRow("move up, sorted by an equal column")
+        << "up" << grouped << 2 << Qt::AscendingOrder << 1
+        << Rows{{2, "b", "g"}, {1, "a", "g"}, {3, "c", "g"}, {4, "d", "g"}} << 0;
+    QTest::newRow("move down, sorted by an equal column")
+        << "down" << grouped << 2 << Qt::AscendingOrder << 2
+        << Rows{{1, "a", "g"}, {2, "b", "g"}, {4, "d", "g"}, {3, "c", "g"}} << 3;
+    QTest::newRow("copy into a grid sorted descending")
+        << "copy" << Rows{{1, "a"}, {3, "c"}, {2, "b"}, {5, "e"}} << 0 << Qt::DescendingOrder << -1
+        << Rows{{5, "e"}, {3, "c"}, {2, "b"}, {1, "a"}} << -1;
+    // Sorted: the empty cell first, then -2, 0, 3, 7; numbered in that order.
+    QTest::newRow("number the sorted column")
+        << "number" << Rows{{3, "x"}, {null, "y"}, {7, "z"}, {0, "w"}, {-2, "v"}} << 0 << Qt::AscendingOrder << -1
+        << Rows{{3, "x"}, {7, "z"}, {8, "y"}, {9, "v"}, {10, "w"}} << -1;
+}
+
+void tst_GridHelpers::writesOnSortingGrid()
+{
+    QFETCH(QString, helper);
+    QFETCH(Rows, before);
+    QFETCH(int, sortColumn);
+    QFETCH(Qt::SortOrder, order);
+    QFETCH(int, current);
+    QFETCH(Rows, after);
+    QFETCH(int, currentAfter);
+    QTableWidget grid, source;
+    if (helper == "copy") {
+        Fill(source, before);
+        Fill(grid, Rows{{9, "old"}, {8, "old"}});
+    } else {
+        Fill(grid, before);
+    }
+    grid.setSortingEnabled(true);
+    grid.sortByColumn(sortColumn, order);
+    if (current >= 0)
+        grid.setCurrentCell(current, 1);
+
+    if (helper == "up" || helper == "down")
+        MoveGridRow(grid, helper == "up");
+    else if (helper == "copy")
+        CopyGrid(source, grid);
+    else
+        NumberEmptyCells(grid, 0);
+
+    QCOMPARE(Contents(grid), after);
+    QVERIFY(grid.isSortingEnabled());
+    if (currentAfter >= 0) {
+        QCOMPARE(grid.currentRow(), currentAfter);
+        QCOMPARE(grid.currentColumn(), 1);
+    }
+}
+
 void tst_GridHelpers::styleGrid()
 {
     QTableWidget grid;
@@ -342,6 +426,10 @@ void tst_GridHelpers::styleGrid()
     const QImage after = grid.viewport()->grab().toImage();
     QCOMPARE(QColor(after.pixel(grid.visualItemRect(grid.item(1, 0)).center())),
              palette.color(QPalette::ToolTipBase).toRgb());
+    // The grid now goes, shown and styled: its viewport is destroyed after
+    // the table parts of the grid and still sends events to the row
+    // colours' filter, which must not call into the grid then (the
+    // sanitizer run reports such a call).
 }
 
 QTEST_MAIN(tst_GridHelpers)

@@ -67,6 +67,10 @@ void tst_NumberText::formatAmount_data()
     QTest::newRow("empty text is null") << QVariant(QString()) << 2 << false << "0.00";
     QTest::newRow("unreadable text is null") << QVariant(QStringLiteral("abc")) << 1 << false << "0.0";
     QTest::newRow("negative decimals as 0") << QVariant(1234.5) << -1 << false << "1,234";
+    // 2^-9 = 0.001953125 exactly: a tie at the 8th decimal, which printf
+    // rounds to even.
+    QTest::newRow("tie at 8 to even") << QVariant(0.001953125) << 8 << false << "0.00195312";
+    QTest::newRow("negative zero keeps its sign") << QVariant(QStringLiteral("-0")) << 2 << false << "-0.00";
 }
 
 void tst_NumberText::formatAmount()
@@ -91,6 +95,15 @@ void tst_NumberText::formatMoney_data()
     QTest::newRow("comma text") << QVariant(QStringLiteral("1234,5")) << "1,234.50";
     QTest::newRow("null") << QVariant() << "";
     QTest::newRow("unreadable text") << QVariant(QStringLiteral("n/a")) << "";
+    // Exact binary ties: printf rounds them to even.
+    QTest::newRow("0.125 tie to even") << QVariant(0.125) << "0.12";
+    QTest::newRow("2.625 tie to even") << QVariant(2.625) << "2.62";
+    QTest::newRow("0.375 tie to even") << QVariant(0.375) << "0.38";
+    QTest::newRow("-0.125 tie to even") << QVariant(-0.125) << "-0.12";
+    QTest::newRow("1234.125 tie with separators") << QVariant(1234.125) << "1,234.12";
+    QTest::newRow("negative zero keeps its sign") << QVariant(QStringLiteral("-0")) << "-0.00";
+    // A number is read through its text, and the text of -0.0 is "0".
+    QTest::newRow("negative zero number") << QVariant(-0.0) << "0.00";
 }
 
 void tst_NumberText::formatMoney()
@@ -115,6 +128,9 @@ void tst_NumberText::formatNumberTrim_data()
     QTest::newRow("six decimals rounded") << 1.23456789 << "1.234568";
     QTest::newRow("negative") << -2.5 << "-2.5";
     QTest::newRow("no separators") << 1234567.0 << "1234567";
+    QTest::newRow("tie at 6 to even") << 0.0078125 << "0.007812";
+    QTest::newRow("tie at 6 rounds to even upwards") << 0.0234375 << "0.023438";
+    QTest::newRow("negative zero") << -0.0 << "-0";
 }
 
 void tst_NumberText::formatNumberTrim()
@@ -172,6 +188,19 @@ void tst_NumberText::truncateDecimals_data()
     QTest::newRow("far beyond 32 bits") << 1000000000000.567 << 2 << 1000000000000.56;
     QTest::newRow("negative beyond 32 bits") << -3000000000.129 << 2 << -3000000000.12;
     QTest::newRow("huge places") << 2.5 << 400 << 2.5;
+    // Cut on the digits as written, never rounded up past the value.
+    QTest::newRow("1000000000000000.5 to whole") << 1000000000000000.5 << 0 << 1000000000000000.0;
+    QTest::newRow("999999999999.9995 to 2") << 999999999999.9995 << 2 << 999999999999.99;
+    QTest::newRow("2147483647.9999995 to whole") << 2147483647.9999995 << 0 << 2147483647.0;
+    QTest::newRow("-2147483648.9999995 to whole") << -2147483648.9999995 << 0 << -2147483648.0;
+    QTest::newRow("0.1 + 0.2 to 16") << 0.1 + 0.2 << 16 << 0.3;
+    QTest::newRow("1.005 to 2") << 1.005 << 2 << 1.0;
+    QTest::newRow("4.35 to 2") << 4.35 << 2 << 4.35;
+    QTest::newRow("smallest double to 2") << 5e-324 << 2 << 0.0;
+    QTest::newRow("largest double to 2") << std::numeric_limits<double>::max() << 2
+                                         << std::numeric_limits<double>::max();
+    QTest::newRow("whole hundreds") << 1299.99 << -2 << 1200.0;
+    QTest::newRow("negative whole hundreds") << -1299.99 << -2 << -1200.0;
 }
 
 void tst_NumberText::truncateDecimals()
@@ -179,7 +208,10 @@ void tst_NumberText::truncateDecimals()
     QFETCH(double, value);
     QFETCH(int, places);
     QFETCH(double, expected);
-    QCOMPARE(TruncateDecimals(value, places), expected);
+    // Exact: QCOMPARE on doubles would let 1000000000000001 pass for 1000000000000000.
+    const double got = TruncateDecimals(value, places);
+    QVERIFY2(got == expected, qPrintable(QString::number(got, 'g', 17)));
+    QVERIFY(std::fabs(got) <= std::fabs(value));
 }
 
 void tst_NumberText::truncateDecimalsNonFinite()

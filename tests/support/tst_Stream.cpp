@@ -1,5 +1,12 @@
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
+#include "AsUnprivileged.h"
 #include "Stream.h"
 
 class tst_Stream : public QObject {
@@ -14,6 +21,8 @@ private slots:
     void rejectedLoadKeepsState_data();
     void rejectedLoadKeepsState();
     void fileStoreAndLoad();
+    void storeReplacesOrWritesInPlace_data();
+    void storeReplacesOrWritesInPlace();
     void defaultConfigFile();
 };
 
@@ -112,6 +121,8 @@ void tst_Stream::rejectedLoadKeepsState_data()
     QTest::newRow("early end") << good.left(11);
     QTest::newRow("negative count") << QByteArray("data\x00" "end\x00\x09\x00\x00\x00", 13);
     QTest::newRow("huge count") << QByteArray("data\xff\xff\xff\xff\x7f", 9);
+    // INT_MIN: taking one off would overflow.
+    QTest::newRow("count INT_MIN") << QByteArray("data\xff\x00\x00\x00\x80", 9);
     QTest::newRow("empty") << QByteArray();
 }
 
@@ -134,6 +145,58 @@ void tst_Stream::fileStoreAndLoad()
     QCOMPARE(back, texts);
     QVERIFY(!LoadFromFile([&back](Stream& s) { StreamContainer(s, back); }, dir.filePath("missing.cfg")));
     QCOMPARE(back, texts);
+}
+
+void tst_Stream::storeReplacesOrWritesInPlace_data()
+{
+    QTest::addColumn<bool>("folderWritable");
+    QTest::newRow("writable folder: replaced") << true;
+    QTest::newRow("read-only folder, writable file: in place") << false;
+}
+
+void tst_Stream::storeReplacesOrWritesInPlace()
+{
+    QFETCH(bool, folderWritable);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("tallix.cfg");
+    const QByteArray file = QFile::encodeName(path);
+    const QByteArray folder = QFile::encodeName(dir.path());
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old settings");
+    }
+    QCOMPARE(::chmod(file.constData(), 0666), 0);
+    struct stat before {};
+    QCOMPARE(::stat(file.constData(), &before), 0);
+    QCOMPARE(::chmod(folder.constData(), folderWritable ? 0777 : 0555), 0);
+    const auto restore = qScopeGuard([&folder] { ::chmod(folder.constData(), 0700); });
+
+    QList<qint32> v{1, 2, 3};
+    bool stored = false;
+    {
+        AsUnprivileged user;
+        QVERIFY(user.Ok());
+        // The situation itself: the folder refuses a new file (or takes
+        // one), the file takes writes.
+        QFile probe(dir.filePath("probe"));
+        QCOMPARE(probe.open(QIODevice::WriteOnly), folderWritable);
+        probe.remove();
+        QVERIFY(QFile(path).open(QIODevice::ReadWrite));
+        stored = StoreToFile([&v](Stream& s) { StreamContainer(s, v); }, path);
+    }
+
+    QVERIFY(stored);
+    QList<qint32> back;
+    QVERIFY(LoadFromFile([&back](Stream& s) { StreamContainer(s, back); }, path));
+    QCOMPARE(back, v);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"tallix.cfg"});
+    // The atomic replace puts a new file in place of the old one; writing
+    // in place keeps the file.
+    struct stat after {};
+    QCOMPARE(::stat(file.constData(), &after), 0);
+    QCOMPARE(after.st_ino == before.st_ino, !folderWritable);
 }
 
 void tst_Stream::defaultConfigFile()
