@@ -4,18 +4,17 @@
 #include "Prompt.h"
 #include "Translation.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <mysql.h>
 
 #include <atomic>
 
 namespace {
 
 std::atomic<quint64> connectionCounter{0};
-
-// Seconds a connect may take before it gives up, so an unreachable host
-// never freezes the program.
-constexpr int connectTimeoutSeconds = 5;
 
 // A character-set name is spliced into SET NAMES, so only plain identifiers
 // are ever sent; anything else could change the statement.
@@ -64,13 +63,52 @@ bool myDBConnect::Session::Connect(const DbLoginSettings& login)
     db.setDatabaseName(QString::fromUtf8(login.database));
     db.setHostName(QString::fromUtf8(login.host));
     db.setPort(login.port);
-    db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1").arg(connectTimeoutSeconds));
+    // Without these an unreachable host, or a server that stops answering,
+    // freezes the program for minutes.
+    db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1;MYSQL_OPT_READ_TIMEOUT=%2;"
+                                        "MYSQL_OPT_WRITE_TIMEOUT=%2")
+                             .arg(connectTimeout)
+                             .arg(readWriteTimeout));
     // This overload hands the password to the driver without keeping it.
-    if (db.open(QString::fromUtf8(login.user), QString::fromUtf8(login.password)))
-        return true;
-    const QSqlError e = db.lastError();
-    SetError(e.nativeErrorCode().toInt(), e.nativeErrorCode(), QString(), ServerMessage(e));
-    return false;
+    if (!db.open(QString::fromUtf8(login.user), QString::fromUtf8(login.password))) {
+        const QSqlError e = db.lastError();
+        SetError(e.nativeErrorCode().toInt(), e.nativeErrorCode(), QString(), ServerMessage(e));
+        return false;
+    }
+    if (!SingleStatements()) {
+        db.close();
+        return false;
+    }
+    return true;
+}
+
+void myDBConnect::Session::SetTimeouts(int connectSeconds, int readWriteSeconds)
+{
+    connectTimeout = connectSeconds;
+    readWriteTimeout = readWriteSeconds;
+}
+
+// Qt's driver always connects with multi-statements on, so that a failure in
+// a later statement of a batch would pass unnoticed; the server is told to
+// take one statement per call.
+bool myDBConnect::Session::SingleStatements()
+{
+    const QVariant handle = db.driver()->handle();
+    MYSQL* mysql = nullptr;
+    // The driver's type and ours are registered apart: compare by name.
+    if (qstrcmp(handle.typeName(), QMetaType::fromType<MYSQL*>().name()) == 0)
+        mysql = *static_cast<MYSQL* const*>(handle.constData());
+    if (!mysql) {
+        SetError(0, QString(), QString(), QStringLiteral("No client handle"));
+        return false;
+    }
+    if (mysql_set_server_option(mysql, MYSQL_OPTION_MULTI_STATEMENTS_OFF) != 0) {
+        const unsigned int code = mysql_errno(mysql);
+        SetError(static_cast<int>(code), QString::number(code), QString(),
+                 QString::fromUtf8(mysql_error(mysql)));
+        return false;
+    }
+    return true;
 }
 
 bool myDBConnect::Session::IsOpen() const
@@ -143,6 +181,7 @@ bool myDBConnect::Connect(bool showError)
     session.ClearError();
     if (session.IsOpen())
         return true;
+    heldLock.clear(); // a new session holds no lock
     if (!session.Connect(settings)) {
         RecordError();
         if (showError)
@@ -174,18 +213,32 @@ bool myDBConnect::LockRecord(const QString& name, bool showError)
         RecordError();
         return false;
     }
-    QSqlQuery query(session.Database());
-    if (!session.Run(query, QStringLiteral("SELECT GET_LOCK(?, 1)"), {lockName})) {
-        RecordError();
+    QString value;
+    // One lock per connection: the lock held is kept when it is asked for
+    // again (a second GET_LOCK would need a second release), and let go
+    // before another is taken.
+    if (!heldLock.isEmpty()) {
+        const bool same = heldLock == lockName;
+        if (!RunLockQuery(same ? QStringLiteral("SELECT IS_USED_LOCK(?) = CONNECTION_ID()")
+                               : QStringLiteral("SELECT RELEASE_LOCK(?)"),
+                          heldLock, &value)) {
+            if (showError)
+                Exclamation(t_("Cannot lock the record!"));
+            return false;
+        }
+        if (same && value == QLatin1String("1"))
+            return true;
+        heldLock.clear();
+    }
+    if (!RunLockQuery(QStringLiteral("SELECT GET_LOCK(?, 1)"), lockName, &value)) {
         if (showError)
             Exclamation(t_("Cannot lock the record!"));
         return false;
     }
-    query.next();
-    const QString value =
-        query.isValid() && !query.isNull(0) ? query.value(0).toString() : QString();
-    if (value == QLatin1String("1"))
+    if (value == QLatin1String("1")) {
+        heldLock = lockName;
         return true;
+    }
     if (showError)
         Exclamation(t_("Someone is using this record, please try later!"));
     return false;
@@ -196,15 +249,28 @@ bool myDBConnect::ReleaseLock(bool showError)
     lastError.clear();
     if (!session.IsOpen())
         return false;
-    QSqlQuery query(session.Database());
     // An empty name goes as an empty text, not as NULL.
     const QString name = lockName.isNull() ? QStringLiteral("") : lockName;
-    if (!session.Run(query, QStringLiteral("SELECT RELEASE_LOCK(?)"), {name})) {
-        RecordError();
+    QString value;
+    if (!RunLockQuery(QStringLiteral("SELECT RELEASE_LOCK(?)"), name, &value)) {
         if (showError)
             Exclamation(t_("Cannot release the locked record!"));
         return false;
     }
+    if (name == heldLock)
+        heldLock.clear();
+    return true;
+}
+
+bool myDBConnect::RunLockQuery(const QString& statement, const QString& name, QString* value)
+{
+    QSqlQuery query(session.Database());
+    if (!session.Run(query, statement, {name})) {
+        RecordError();
+        return false;
+    }
+    query.next();
+    *value = query.isValid() && !query.isNull(0) ? query.value(0).toString() : QString();
     return true;
 }
 

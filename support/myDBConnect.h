@@ -25,7 +25,12 @@ public:
 
         // Opens the session with user, password, database, host and port; the
         // password goes to the driver only and is not kept by the connection.
+        // The session runs one statement per call: a text holding several is
+        // refused by the server.
         bool Connect(const DbLoginSettings& login);
+        // Seconds a connect, and each read or write of a statement, may wait
+        // on the server before the call fails; used by the next Connect.
+        void SetTimeouts(int connectSeconds, int readWriteSeconds);
         bool IsOpen() const;
         void Close();
 
@@ -46,8 +51,12 @@ public:
         QSqlDatabase Database() const { return db; }
 
     private:
+        bool SingleStatements();
+
         QString name;
         QSqlDatabase db;
+        int connectTimeout = 5;
+        int readWriteTimeout = 10; // well above the lock query's one-second wait
         int errorCode = 0;
         QString errorCodeText;
         QString errorStatement;
@@ -74,4 +83,13 @@ public:
 protected:
     // "Last Error:%d&Code:%s&Statement:%s" from the session's error data.
     void RecordError();
+
+private:
+    // Runs a query on one lock name; false, with the error recorded, when it
+    // fails. value is column 0 as text, empty for NULL or no row.
+    bool RunLockQuery(const QString& statement, const QString& name, QString* value);
+
+    // The lock this session took and has not let go. The server counts locks
+    // per name and lets a session hold several; this connection holds one.
+    QString heldLock;
 };

@@ -17,6 +17,7 @@ void myInnoConnect::Disconnect()
 
 void myInnoConnect::CloseSession()
 {
+    insertedId = 0;
     if (!session.IsOpen())
         return;
     // A failed rollback does not keep the session open.
@@ -25,11 +26,17 @@ void myInnoConnect::CloseSession()
     session.Close();
 }
 
-bool myInnoConnect::RunStatement(const QString& statement)
+bool myInnoConnect::RunStatement(const QString& statement, qint64* newId)
 {
     session.ClearError();
     QSqlQuery query(session.Database());
-    return session.Run(query, statement);
+    const bool ok = session.Run(query, statement);
+    // Taken now: the driver reads it from the connection, which the next
+    // statement resets. It is the id this statement inserted, also one the
+    // statement gave itself, where LAST_INSERT_ID() keeps the last generated one.
+    if (ok && newId)
+        *newId = query.lastInsertId().toLongLong();
+    return ok;
 }
 
 bool myInnoConnect::Begin()
@@ -67,17 +74,15 @@ bool myInnoConnect::Rollback()
 
 bool myInnoConnect::Execute(const QString& statement)
 {
+    insertedId = 0;
     if (!session.IsOpen())
         return false;
-    return RunStatement(statement);
+    return RunStatement(statement, &insertedId);
 }
 
 int myInnoConnect::GetInsertedId()
 {
     if (!session.IsOpen())
         return 0;
-    QSqlQuery query(session.Database());
-    if (!session.Run(query, QStringLiteral("SELECT LAST_INSERT_ID()")) || !query.next())
-        return 0;
-    return static_cast<int>(query.value(0).toLongLong());
+    return static_cast<int>(insertedId);
 }

@@ -19,11 +19,16 @@ public:
     bool Commit();
     bool Rollback();
     bool Execute(const QString& statement);
+    // The id the last statement run by Execute inserted; 0 when it inserted
+    // none, failed, or nothing ran on this session.
     int GetInsertedId();
 
     QString transactionError; // server message of the last START TRANSACTION or failed ROLLBACK
     bool inTransaction = false;
 
 private:
-    bool RunStatement(const QString& statement);
+    // Runs statement on a new query; newId, when given, takes the id it inserted.
+    bool RunStatement(const QString& statement, qint64* newId = nullptr);
+
+    qint64 insertedId = 0;
 };

@@ -1,18 +1,25 @@
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+#include <QThread>
 
 #include "DbLoginSettings.h"
 #include "Prompt.h"
 #include "myDBConnect.h"
 #include "myInnoConnect.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -67,6 +74,64 @@ private:
     int fd = -1;
 };
 
+// Stops the test server (SIGSTOP) while it lives; it answers nothing, yet
+// takes connections and data until its buffers are full. A watchdog resumes it
+// after a deadline, so a call with no timeout ends (and then succeeds) instead
+// of hanging; the server is resumed on every path out, failures included.
+class StoppedServer {
+public:
+    StoppedServer(pid_t serverPid, std::chrono::seconds deadline) : pid(serverPid)
+    {
+        if (pid <= 0 || ::kill(pid, SIGSTOP) != 0)
+            return;
+        watchdog = std::thread([this, deadline] {
+            std::unique_lock<std::mutex> lock(mutex);
+            if (!cv.wait_for(lock, deadline, [this] { return done; }))
+                resumedByWatchdog = true;
+            ::kill(pid, SIGCONT);
+        });
+        // Every thread of the server has stopped once the process shows "T".
+        for (int i = 0; i < 200 && !stopped; ++i) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+            stopped = stat.open(QIODevice::ReadOnly)
+                      && stat.readAll().split(')').value(1).trimmed().startsWith('T');
+            if (!stopped)
+                QThread::msleep(5);
+        }
+    }
+    ~StoppedServer()
+    {
+        if (watchdog.joinable()) {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                done = true;
+            }
+            cv.notify_all();
+            watchdog.join();
+        }
+        if (pid > 0)
+            ::kill(pid, SIGCONT);
+    }
+    StoppedServer(const StoppedServer&) = delete;
+    StoppedServer& operator=(const StoppedServer&) = delete;
+
+    bool stopped = false;
+    // True once the watchdog had to resume the server.
+    bool ResumedByWatchdog()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return resumedByWatchdog;
+    }
+
+private:
+    pid_t pid;
+    std::thread watchdog;
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool done = false;
+    bool resumedByWatchdog = false;
+};
+
 // The rows of a test that runs once with and once without showError.
 void AddShowErrorRows()
 {
@@ -99,6 +164,8 @@ private slots:
     void lockRecordShowsConnectBoxAlways();
     void closedPortFailsFast();
     void silentServerTimesOut();
+    void stoppedServerTimesOut_data();
+    void stoppedServerTimesOut();
     void lockHeldElsewhere_data();
     void lockHeldElsewhere();
     void lockAndRelease();
@@ -112,8 +179,11 @@ private slots:
     void commitWithoutBegin();
     void rollbackWithoutBeginStillSent();
     void closeSessionRollsBack();
-    void failedRollbackStillCloses();
+    void lostSessionTransaction_data();
+    void lostSessionTransaction();
     void executeAndInsertedId();
+    void executeRefused_data();
+    void executeRefused();
     void closedSessionOperations();
     void destructionReleasesRollsBackAndCloses();
     void destructionWithLostSessionWarnsOnce();
@@ -125,6 +195,7 @@ private:
     void KillSession(myDBConnect& c);
     int RowCount();
     static int StatusCounter(myDBConnect& c, const char* name);
+    static pid_t ServerPid();
     void ExpectNoPrompts();
 
     bool haveServer = false;
@@ -252,6 +323,18 @@ int tst_DbConnect::StatusCounter(myDBConnect& c, const char* name)
         || !q.next())
         return -1;
     return q.value(1).toInt();
+}
+
+// The test server's process, from the pid file beside its socket.
+pid_t tst_DbConnect::ServerPid()
+{
+    const QString socket = qEnvironmentVariable("TALLIX_TEST_DB_SOCKET");
+    if (socket.isEmpty())
+        return 0;
+    QFile file(socket.section(QLatin1Char('/'), 0, -2) + QStringLiteral("/mysqld.pid"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return file.readAll().trimmed().toInt();
 }
 
 void tst_DbConnect::ExpectNoPrompts()
@@ -458,6 +541,61 @@ void tst_DbConnect::silentServerTimesOut()
     ExpectNoPrompts();
 }
 
+void tst_DbConnect::stoppedServerTimesOut_data()
+{
+    QTest::addColumn<bool>("longStatement");
+    // The lock query is sent at once and its answer never comes.
+    QTest::newRow("read: lock query") << false;
+    // A statement larger than the socket buffers cannot even be sent. It stays
+    // below the server's packet limit, so that it goes through once resumed.
+    QTest::newRow("write: long statement") << true;
+}
+
+void tst_DbConnect::stoppedServerTimesOut()
+{
+    QFETCH(bool, longStatement);
+    const pid_t pid = ServerPid();
+    QVERIFY2(pid > 0, "no server pid file beside TALLIX_TEST_DB_SOCKET");
+    myInnoConnect db;
+    db.settings = Login();
+    db.session.SetTimeouts(5, 2);
+    QVERIFY(db.Connect(true));
+    const QString statement = QStringLiteral("SELECT LENGTH('%1')").arg(QString(12 << 20, 'x'));
+
+    bool ok = true;
+    bool resumedByWatchdog = false;
+    qint64 waited = 0;
+    {
+        // Without the client's timeouts the call waits for the watchdog.
+        StoppedServer stopped(pid, std::chrono::seconds(20));
+        QVERIFY(stopped.stopped);
+        QElapsedTimer timer;
+        timer.start();
+        ok = longStatement ? db.Execute(statement) : db.LockRecord(QStringLiteral("frozen"), true);
+        waited = timer.elapsed();
+        resumedByWatchdog = stopped.ResumedByWatchdog();
+    }
+    qDebug("the call gave up after %lld ms", waited);
+    QVERIFY2(!resumedByWatchdog, qPrintable(QString::number(waited)));
+    QVERIFY(!ok);
+    // The client dropped the connection: 2013 lost during the query, 2006 gone.
+    const int code = db.session.GetErrorCode();
+    QVERIFY2(code == 2013 || code == 2006, qPrintable(QString::number(code)));
+    if (longStatement) {
+        ExpectNoPrompts();
+    } else {
+        QCOMPARE(db.lastError, QStringLiteral("Last Error:%1&Code:%1&Statement:SELECT GET`_LOCK(?, 1)")
+                                   .arg(code));
+        const QList<PromptRecord> taken = PromptScript::Taken();
+        QCOMPARE(taken.size(), 1);
+        QCOMPARE(taken.at(0).kind, PromptKind::Warning);
+        QCOMPARE(taken.at(0).shown, QStringLiteral("Cannot lock the record!"));
+    }
+    // The resumed server answers the others at once.
+    QCOMPARE(Observe(QStringLiteral("SELECT 1")).toInt(), 1);
+    db.CloseSession();
+}
+
 // ---- record lock -------------------------------------------------------------
 
 void tst_DbConnect::lockHeldElsewhere_data()
@@ -507,24 +645,35 @@ void tst_DbConnect::lockAndRelease()
     QVERIFY(db.IsOpen());
     QCOMPARE(db.lockName, QStringLiteral("dblock_42"));
     QCOMPARE(Observe(QStringLiteral("SELECT IS_FREE_LOCK('dblock_42')")).toInt(), 0);
-    // Taking it again in the same session is granted too.
+    // Asking again for the lock it holds is granted, and the lock is not
+    // held twice: one release frees it.
     QVERIFY(db.LockRecord(QStringLiteral("42"), true));
 
     db.lastError = QStringLiteral("stale");
     QVERIFY(db.ReleaseLock(true));
     QVERIFY(db.lastError.isEmpty());
     QCOMPARE(db.lockName, QStringLiteral("dblock_42"));
-    QVERIFY(db.ReleaseLock(true)); // the second hold of the same name
     QCOMPARE(Observe(QStringLiteral("SELECT IS_FREE_LOCK('dblock_42')")).toInt(), 1);
     // Releasing a lock that is not held is still a successful query.
     QVERIFY(db.ReleaseLock(true));
     ExpectNoPrompts();
 
-    // A new record name replaces the old one.
+    // A new record name replaces the old one, and the lock held before is
+    // let go first: another session takes it at once.
+    QVERIFY(db.LockRecord(QStringLiteral("42"), false));
     QVERIFY(db.LockRecord(QStringLiteral("43"), false));
     QCOMPARE(db.lockName, QStringLiteral("dblock_43"));
+    QCOMPARE(Observe(QStringLiteral("SELECT IS_FREE_LOCK('dblock_42')")).toInt(), 1);
+    myInnoConnect other;
+    other.settings = Login();
+    QVERIFY(other.LockRecord(QStringLiteral("42"), false));
     QVERIFY(db.ReleaseLock(false));
     QCOMPARE(Observe(QStringLiteral("SELECT IS_FREE_LOCK('dblock_43')")).toInt(), 1);
+    // Back to a record held elsewhere: refused, and the one held is let go too.
+    QVERIFY(db.LockRecord(QStringLiteral("43"), false));
+    QVERIFY(!db.LockRecord(QStringLiteral("42"), false));
+    QCOMPARE(Observe(QStringLiteral("SELECT IS_FREE_LOCK('dblock_43')")).toInt(), 1);
+    ExpectNoPrompts();
 }
 
 void tst_DbConnect::lockNameReachesServerUnchanged_data()
@@ -613,6 +762,15 @@ void tst_DbConnect::lostSessionLockAndRelease()
         QCOMPARE(shown, QStringList({"Cannot lock the record!", "Cannot release the locked record!"}));
     else
         QVERIFY(shown.isEmpty());
+
+    // The session still counts as open: Connect answers at once and leaves
+    // no error behind, neither its own text nor the session's data.
+    PromptScript::Clear();
+    QVERIFY(db.Connect(showError));
+    QVERIFY(db.lastError.isEmpty());
+    QCOMPARE(db.session.GetErrorCode(), 0);
+    QVERIFY(db.session.GetErrorStatement().isEmpty());
+    ExpectNoPrompts();
     db.CloseSession();
 }
 
@@ -697,21 +855,54 @@ void tst_DbConnect::closeSessionRollsBack()
     QCOMPARE(RowCount(), 1);
 }
 
-void tst_DbConnect::failedRollbackStillCloses()
+void tst_DbConnect::lostSessionTransaction_data()
 {
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<bool>("begunBefore");
+    QTest::addColumn<bool>("setsTransactionError");
+    QTest::newRow("begin") << "START TRANSACTION" << false << true;
+    QTest::newRow("commit keeps the transaction") << "COMMIT" << true << false;
+    QTest::newRow("rollback keeps the transaction") << "ROLLBACK" << true << true;
+}
+
+void tst_DbConnect::lostSessionTransaction()
+{
+    QFETCH(QString, statement);
+    QFETCH(bool, begunBefore);
+    QFETCH(bool, setsTransactionError);
     myInnoConnect db;
     db.settings = Login();
     QVERIFY(db.Connect(true));
-    QVERIFY(db.Begin());
+    if (begunBefore)
+        QVERIFY(db.Begin());
+    db.lastError = QStringLiteral("keep");
+    db.transactionError = QStringLiteral("stale");
     KillSession(db);
-    QVERIFY(!db.Rollback());
-    QVERIFY(db.inTransaction);
-    QVERIFY(!db.transactionError.isEmpty());
+
+    bool ok = true;
+    if (statement == QLatin1String("START TRANSACTION"))
+        ok = db.Begin();
+    else if (statement == QLatin1String("COMMIT"))
+        ok = db.Commit();
+    else
+        ok = db.Rollback();
+    QVERIFY(!ok);
+    QVERIFY2(db.session.GetErrorCode() == 2013 || db.session.GetErrorCode() == 2006,
+             qPrintable(QString::number(db.session.GetErrorCode())));
+    QCOMPARE(db.session.GetErrorStatement(), statement);
+    QVERIFY(!db.session.GetLastError().isEmpty());
+    QCOMPARE(db.inTransaction, begunBefore);
+    QCOMPARE(db.transactionError,
+             setsTransactionError ? db.session.GetLastError() : QStringLiteral("stale"));
+    QCOMPARE(db.lastError, QStringLiteral("keep"));
+
+    // Closing rolls back first only while the flag is set; a failed rollback
+    // does not keep the session open, and closing does not touch the flag.
     db.transactionError.clear();
     db.CloseSession();
     QVERIFY(!db.IsOpen());
-    QVERIFY(db.inTransaction); // closing does not touch the flag
-    QVERIFY(!db.transactionError.isEmpty());
+    QCOMPARE(db.inTransaction, begunBefore);
+    QCOMPARE(db.transactionError.isEmpty(), !begunBefore);
     ExpectNoPrompts();
 }
 
@@ -720,6 +911,7 @@ void tst_DbConnect::executeAndInsertedId()
     myInnoConnect db;
     db.settings = Login();
     QVERIFY(db.Connect(true));
+    QCOMPARE(db.GetInsertedId(), 0); // nothing ran yet
     QVERIFY(db.Execute(QStringLiteral("INSERT INTO %1 (v) VALUES ('a')").arg(table)));
     const int first = db.GetInsertedId();
     QVERIFY(first > 0);
@@ -727,15 +919,68 @@ void tst_DbConnect::executeAndInsertedId()
     QCOMPARE(db.GetInsertedId(), first + 1);
     QCOMPARE(Observe(QStringLiteral("SELECT v FROM %1 WHERE id = ?").arg(table), {first + 1}).toString(),
              QStringLiteral("b"));
+    // An id given by the statement itself is the one inserted, though the
+    // session's LAST_INSERT_ID() still names the last generated one.
+    QVERIFY(db.Execute(QStringLiteral("INSERT INTO %1 (id, v) VALUES (100, 'c')").arg(table)));
+    QCOMPARE(db.GetInsertedId(), 100);
+    QCOMPARE(db.GetInsertedId(), 100); // reading it sends nothing
+    // A statement that inserts nothing.
+    QVERIFY(db.Execute(QStringLiteral("UPDATE %1 SET v = 'd' WHERE id = 100").arg(table)));
+    QCOMPARE(db.GetInsertedId(), 0);
+    // Transaction statements are not the caller's: the id stays.
+    QVERIFY(db.Execute(QStringLiteral("INSERT INTO %1 (v) VALUES ('e')").arg(table)));
+    QVERIFY(db.Begin());
+    QVERIFY(db.Commit());
+    QCOMPARE(db.GetInsertedId(), 101);
+    // A new session starts with none.
+    db.CloseSession();
+    QVERIFY(db.Connect(true));
+    QCOMPARE(db.GetInsertedId(), 0);
+    ExpectNoPrompts();
+}
 
-    // A failing statement touches neither error text.
+void tst_DbConnect::executeRefused_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<int>("code");
+    QTest::newRow("missing table") << "INSERT INTO no_such_table VALUES (1)" << 1146;
+    // One call runs one statement: a batch is refused whole, whatever its parts.
+    QTest::newRow("batch, second fails")
+        << QStringLiteral("INSERT INTO %1 (id, v) VALUES (3, 'c'); INSERT INTO no_such_tbl VALUES (1)")
+               .arg(table)
+        << 1064;
+    QTest::newRow("batch of two inserts")
+        << QStringLiteral("INSERT INTO %1 (id, v) VALUES (3, 'c'); INSERT INTO %1 (id, v) VALUES (4, 'd')")
+               .arg(table)
+        << 1064;
+}
+
+void tst_DbConnect::executeRefused()
+{
+    QFETCH(QString, statement);
+    QFETCH(int, code);
+    myInnoConnect db;
+    db.settings = Login();
+    QVERIFY(db.Connect(true));
+    QVERIFY(db.Execute(QStringLiteral("INSERT INTO %1 (v) VALUES ('a')").arg(table)));
+    QVERIFY(db.GetInsertedId() > 0);
+
+    // A failing statement touches neither error text and inserts nothing.
     db.lastError = QStringLiteral("keep");
     db.transactionError = QStringLiteral("keep too");
-    QVERIFY(!db.Execute(QStringLiteral("INSERT INTO no_such_table VALUES (1)")));
-    QCOMPARE(db.session.GetErrorCode(), 1146);
+    QVERIFY(!db.Execute(statement));
+    QCOMPARE(db.session.GetErrorCode(), code);
+    QCOMPARE(db.session.GetErrorStatement(), statement);
+    QCOMPARE(db.GetInsertedId(), 0);
+    // Reading the id leaves the session's error data as the statement left it.
+    QCOMPARE(db.session.GetErrorCode(), code);
     QCOMPARE(db.lastError, QStringLiteral("keep"));
     QCOMPARE(db.transactionError, QStringLiteral("keep too"));
     QVERIFY(db.IsOpen());
+    QCOMPARE(RowCount(), 1);
+    // The session goes on working.
+    QVERIFY(db.Execute(QStringLiteral("INSERT INTO %1 (v) VALUES ('b')").arg(table)));
+    QCOMPARE(RowCount(), 2);
     ExpectNoPrompts();
 }
 
