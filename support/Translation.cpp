@@ -1,9 +1,14 @@
 #include "Translation.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QHash>
+#include <QLibraryInfo>
 #include <QList>
 #include <QLocale>
+#include <QTranslator>
+
+#include <memory>
 
 namespace {
 
@@ -20,6 +25,9 @@ struct Module {
 struct Registry {
     QList<Module> modules;
     int current = 0;
+    std::unique_ptr<QTranslator> framework;
+    bool recording = false;
+    QList<LngLookup> lookups;
 };
 
 Registry& Reg()
@@ -103,25 +111,45 @@ int GetSystemLNG()
     return lang ? lang : LNG_ENGLISH_US;
 }
 
-QString GetLngString(int lang, const char* key)
+namespace {
+
+QString Lookup(int lang, const char* key, LngMatch* match)
 {
+    *match = LngMatch::Key;
     if (!key)
         return QString();
     const QByteArray k(key);
     if (lang != 0) {
         // Exact language and country first, then the same language in any
         // country; the character set never counts.
-        if (const QByteArray* t = Find(k, lang, 0xFFFFF))
+        if (const QByteArray* t = Find(k, lang, 0xFFFFF)) {
+            *match = LngMatch::Exact;
             return QString::fromUtf8(*t);
-        if (const QByteArray* t = Find(k, lang, 0xFFC00))
+        }
+        if (const QByteArray* t = Find(k, lang, 0xFFC00)) {
+            *match = LngMatch::OtherCountry;
             return QString::fromUtf8(*t);
+        }
     }
     return QString::fromUtf8(k);
 }
 
+} // namespace
+
+QString GetLngString(int lang, const char* key)
+{
+    LngMatch match;
+    return Lookup(lang, key, &match);
+}
+
 QString t_GetLngString(const char* key)
 {
-    return GetLngString(Reg().current, key);
+    Registry& r = Reg();
+    LngMatch match;
+    QString text = Lookup(r.current, key, &match);
+    if (r.recording && key)
+        r.lookups.append({QByteArray(key), r.current, match});
+    return text;
 }
 
 QString t_(const char* key)
@@ -129,8 +157,56 @@ QString t_(const char* key)
     return t_GetLngString(key);
 }
 
+bool LoadFrameworkTranslations(int lang)
+{
+    Registry& r = Reg();
+    if (r.framework) {
+        QCoreApplication::removeTranslator(r.framework.get());
+        r.framework.reset();
+    }
+    if (lang == 0 || LngLanguage(lang) == LngLanguage(LNG_ENGLISH_US))
+        return true;
+    // "qtbase_zh_TW"; without a file for that country the translator takes
+    // the language's own ("qtbase_zh") where there is one.
+    const QString code = LngName(lang);
+    const QString name = QStringLiteral("qtbase_%1_%2").arg(code.left(2).toLower(), code.mid(3));
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    if (!QCoreApplication::installTranslator(translator.get()))
+        return false;
+    r.framework = std::move(translator);
+    return true;
+}
+
+const QTranslator* FrameworkTranslator()
+{
+    return Reg().framework.get();
+}
+
+namespace LookupRecorder {
+
+void Begin()
+{
+    Reg().recording = true;
+    Reg().lookups.clear();
+}
+
+void End()
+{
+    Reg().recording = false;
+}
+
+QList<LngLookup> Taken()
+{
+    return Reg().lookups;
+}
+
+} // namespace LookupRecorder
+
 void ResetTranslationsForTest()
 {
     Reg().modules.clear();
     Reg().current = 0;
+    LoadFrameworkTranslations(0);
 }
