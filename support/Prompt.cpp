@@ -93,7 +93,8 @@ bool Show(PromptKind kind, const QString& qtf)
         return record.answer;
     }
     const std::unique_ptr<QMessageBox> box = MakeBox(kind, shown, QApplication::activeWindow());
-    return box->exec() == QMessageBox::Yes || kind != PromptKind::YesNo;
+    const int button = box->exec();
+    return kind != PromptKind::YesNo || button == QMessageBox::Yes;
 }
 
 bool IsQtfSpecial(QChar c)

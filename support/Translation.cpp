@@ -6,9 +6,8 @@
 #include <QLibraryInfo>
 #include <QList>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
-
-#include <memory>
 
 namespace {
 
@@ -25,7 +24,8 @@ struct Module {
 struct Registry {
     QList<Module> modules;
     int current = 0;
-    std::unique_ptr<QTranslator> framework;
+    // Owned by the application object, so it goes with it.
+    QPointer<QTranslator> framework;
     bool recording = false;
     QList<LngLookup> lookups;
 };
@@ -48,6 +48,27 @@ const QByteArray* Find(const QByteArray& key, int lang, int mask)
                 return &t.second;
     }
     return nullptr;
+}
+
+QString Lookup(int lang, const char* key, LngMatch* match)
+{
+    *match = LngMatch::Key;
+    if (!key)
+        return QString();
+    const QByteArray k(key);
+    if (lang != 0) {
+        // Exact language and country first, then the same language in any
+        // country; the character set never counts.
+        if (const QByteArray* t = Find(k, lang, 0xFFFFF)) {
+            *match = LngMatch::Exact;
+            return QString::fromUtf8(*t);
+        }
+        if (const QByteArray* t = Find(k, lang, 0xFFC00)) {
+            *match = LngMatch::OtherCountry;
+            return QString::fromUtf8(*t);
+        }
+    }
+    return QString::fromUtf8(k);
 }
 
 } // namespace
@@ -111,31 +132,6 @@ int GetSystemLNG()
     return lang ? lang : LNG_ENGLISH_US;
 }
 
-namespace {
-
-QString Lookup(int lang, const char* key, LngMatch* match)
-{
-    *match = LngMatch::Key;
-    if (!key)
-        return QString();
-    const QByteArray k(key);
-    if (lang != 0) {
-        // Exact language and country first, then the same language in any
-        // country; the character set never counts.
-        if (const QByteArray* t = Find(k, lang, 0xFFFFF)) {
-            *match = LngMatch::Exact;
-            return QString::fromUtf8(*t);
-        }
-        if (const QByteArray* t = Find(k, lang, 0xFFC00)) {
-            *match = LngMatch::OtherCountry;
-            return QString::fromUtf8(*t);
-        }
-    }
-    return QString::fromUtf8(k);
-}
-
-} // namespace
-
 QString GetLngString(int lang, const char* key)
 {
     LngMatch match;
@@ -161,8 +157,8 @@ bool LoadFrameworkTranslations(int lang)
 {
     Registry& r = Reg();
     if (r.framework) {
-        QCoreApplication::removeTranslator(r.framework.get());
-        r.framework.reset();
+        QCoreApplication::removeTranslator(r.framework);
+        delete r.framework;
     }
     if (lang == 0 || LngLanguage(lang) == LngLanguage(LNG_ENGLISH_US))
         return true;
@@ -170,18 +166,19 @@ bool LoadFrameworkTranslations(int lang)
     // the language's own ("qtbase_zh") where there is one.
     const QString code = LngName(lang);
     const QString name = QStringLiteral("qtbase_%1_%2").arg(code.left(2).toLower(), code.mid(3));
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        || !QCoreApplication::installTranslator(translator)) {
+        delete translator;
         return false;
-    if (!QCoreApplication::installTranslator(translator.get()))
-        return false;
-    r.framework = std::move(translator);
+    }
+    r.framework = translator;
     return true;
 }
 
 const QTranslator* FrameworkTranslator()
 {
-    return Reg().framework.get();
+    return Reg().framework;
 }
 
 namespace LookupRecorder {
