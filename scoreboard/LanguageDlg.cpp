@@ -25,7 +25,10 @@ LanguageDlg::~LanguageDlg() = default;
 
 void LanguageDlg::OnOK()
 {
-    SetLanguage(lang.GetData().toInt());
+    const int chosen = lang.GetData().toInt();
+    SetLanguage(chosen);
+    // Qt's file and colour choosers then speak the chosen language too.
+    LoadFrameworkTranslations(chosen);
     // Dates stay year-month-day in every language.
     SetDateScan(QStringLiteral("ymd"));
     SetDateFormat(QStringLiteral("%1:4d-%2:02d-%3:02d"));

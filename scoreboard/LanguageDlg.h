@@ -16,7 +16,8 @@ public:
     explicit LanguageDlg(appInfo& context);
     ~LanguageDlg() override;
 
-    // Sets the chosen language and the date settings, then closes (which
-    // ends the dialog's Run loop).
+    // Sets the chosen language (with Qt's own translations of its standard
+    // dialogs) and the date settings, then closes (which ends the dialog's
+    // Run loop).
     void OnOK();
 };

@@ -15,6 +15,8 @@ logDlg::logDlg(appInfo* app)
     MaximizeBox(false);
     this->app = app;
     data.setReadOnly(true);
+    // The operator selects and copies the log with the keys as well.
+    data.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     connect(&pbSave, &QPushButton::clicked, this, [this] { SaveLog(); });
     connect(&pbClear, &QPushButton::clicked, this, [this] { ClearLog(); });
 }

@@ -3,12 +3,15 @@
 #include <QFileDialog>
 #include <QQueue>
 
+#include <utility>
+
 namespace {
 
 struct ChooserScript {
     bool active = false;
     QQueue<QString> answers;
     QList<FileChooserRecord> taken;
+    std::function<void()> whileChoosing;
 };
 
 ChooserScript& Script()
@@ -21,6 +24,9 @@ QString Choose(bool save, QWidget* parent, const QString& title, const QString& 
 {
     ChooserScript& s = Script();
     if (s.active) {
+        // Taken off before it runs: it may open a chooser again.
+        if (const std::function<void()> action = std::exchange(s.whileChoosing, nullptr))
+            action();
         s.taken.append({save, title, typeName, pattern});
         return s.answers.isEmpty() ? QString() : s.answers.dequeue();
     }
@@ -48,6 +54,7 @@ void Begin()
     Script().active = true;
     Script().answers.clear();
     Script().taken.clear();
+    Script().whileChoosing = nullptr;
 }
 
 void End()
@@ -63,6 +70,11 @@ void QueueAnswer(const QString& path)
 QList<FileChooserRecord> Taken()
 {
     return Script().taken;
+}
+
+void WhileChoosing(std::function<void()> action)
+{
+    Script().whileChoosing = std::move(action);
 }
 
 } // namespace FileChooserScript

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -26,4 +27,7 @@ void Begin();
 void End();
 void QueueAnswer(const QString& path);
 QList<FileChooserRecord> Taken();
+// Runs the action once, while the next dialog is open (before its answer is
+// taken): what the event loop may do while the operator picks a file.
+void WhileChoosing(std::function<void()> action);
 }

@@ -1,9 +1,13 @@
 #include "Prompt.h"
 
+#include "Translation.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QQueue>
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -27,34 +31,70 @@ QString BoxTitle()
     return title.isEmpty() ? QStringLiteral("Tallix") : title;
 }
 
+// The box the operator sees, built the same way whether it is shown or
+// scripted.
+std::unique_ptr<QMessageBox> MakeBox(PromptKind kind, const QString& shown, QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(BoxTitle());
+    // A host or team name in a message must not turn into markup.
+    box->setTextFormat(Qt::PlainText);
+    box->setText(shown);
+    switch (kind) {
+    case PromptKind::YesNo:
+        box->setIcon(QMessageBox::Question);
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->button(QMessageBox::Yes)->setText(t_("Yes"));
+        box->button(QMessageBox::No)->setText(t_("No"));
+        box->setDefaultButton(QMessageBox::Yes);
+        box->setEscapeButton(QMessageBox::No);
+        break;
+    case PromptKind::Warning:
+    case PromptKind::Information:
+        box->setIcon(kind == PromptKind::Warning ? QMessageBox::Warning : QMessageBox::Information);
+        box->setStandardButtons(QMessageBox::Ok);
+        box->button(QMessageBox::Ok)->setText(t_("OK"));
+        box->setDefaultButton(QMessageBox::Ok);
+        box->setEscapeButton(QMessageBox::Ok);
+        break;
+    }
+    return box;
+}
+
+void RecordBox(PromptRecord& record, const QMessageBox& box)
+{
+    record.boxText = box.text();
+    record.boxFormat = box.textFormat();
+    for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Ok})
+        if (const QAbstractButton* button = box.button(b))
+            record.buttons.append(button->text());
+}
+
 bool Show(PromptKind kind, const QString& qtf)
 {
     const QString shown = QtfToPlain(qtf);
     ScriptState& s = Script();
     if (s.active) {
-        bool answer = true;
+        PromptRecord record;
+        record.kind = kind;
+        record.text = qtf;
+        record.shown = shown;
+        record.answer = true;
+        // GUI-less tests script prompts too; there is no box to build there.
+        if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+            RecordBox(record, *MakeBox(kind, shown, nullptr));
         if (kind == PromptKind::YesNo) {
             // Taken off before it runs: it may ask again.
             if (const std::function<void()> action = std::exchange(s.whileAsking, nullptr))
                 action();
-            answer = s.answers.isEmpty() ? false : s.answers.dequeue();
+            record.answer = s.answers.isEmpty() ? false : s.answers.dequeue();
         }
-        s.taken.append({kind, qtf, shown, answer});
-        return answer;
+        s.taken.append(record);
+        return record.answer;
     }
-    QWidget* parent = QApplication::activeWindow();
-    switch (kind) {
-    case PromptKind::YesNo:
-        return QMessageBox::question(parent, BoxTitle(), shown, QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::Yes) == QMessageBox::Yes;
-    case PromptKind::Warning:
-        QMessageBox::warning(parent, BoxTitle(), shown, QMessageBox::Ok);
-        return true;
-    case PromptKind::Information:
-        QMessageBox::information(parent, BoxTitle(), shown, QMessageBox::Ok);
-        return true;
-    }
-    return false;
+    const std::unique_ptr<QMessageBox> box = MakeBox(kind, shown, QApplication::activeWindow());
+    const int button = box->exec();
+    return kind != PromptKind::YesNo || button == QMessageBox::Yes;
 }
 
 bool IsQtfSpecial(QChar c)

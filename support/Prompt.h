@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // The one prompt layer of the library: yes/no questions, warnings and
@@ -12,11 +13,20 @@
 enum class PromptKind { YesNo, Warning, Information };
 
 struct PromptRecord {
-    PromptKind kind;
-    QString text;     // as passed in (rich text)
-    QString shown;    // as the operator reads it
-    bool answer;      // Yes for a question; true for a one-button box
+    PromptKind kind = PromptKind::YesNo;
+    QString text;       // as passed in (rich text)
+    QString shown;      // as the operator reads it
+    bool answer = true; // Yes for a question; true for a one-button box
+    // Read from the box as it was built for the operator (left empty where
+    // there is no QApplication to build it): its text, how that text is
+    // read, and its button captions (Yes before No).
+    QString boxText;
+    Qt::TextFormat boxFormat = Qt::AutoText;
+    QStringList buttons;
 };
+
+// Every box shows its text as plain text: a name in a message is never read
+// as markup. Its buttons are t_("Yes"), t_("No") and t_("OK").
 
 // Yes/no question; true when the operator answers Yes (the default button).
 bool PromptYesNo(const QString& qtf);
@@ -34,8 +44,9 @@ QString DeQtf(const QString& text);
 QString QtfToPlain(const QString& qtf);
 
 namespace PromptScript {
-// While scripted, no box is shown: every prompt is recorded and a question
-// takes the next queued answer (No when the queue is empty).
+// While scripted, no box is shown: every prompt is recorded (with what its
+// box holds) and a question takes the next queued answer (No when the queue
+// is empty).
 void Begin();
 void End();
 bool IsActive();

@@ -1,9 +1,13 @@
 #include "Translation.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QHash>
+#include <QLibraryInfo>
 #include <QList>
 #include <QLocale>
+#include <QPointer>
+#include <QTranslator>
 
 namespace {
 
@@ -20,6 +24,10 @@ struct Module {
 struct Registry {
     QList<Module> modules;
     int current = 0;
+    // Owned by the application object, so it goes with it.
+    QPointer<QTranslator> framework;
+    bool recording = false;
+    QList<LngLookup> lookups;
 };
 
 Registry& Reg()
@@ -40,6 +48,27 @@ const QByteArray* Find(const QByteArray& key, int lang, int mask)
                 return &t.second;
     }
     return nullptr;
+}
+
+QString Lookup(int lang, const char* key, LngMatch* match)
+{
+    *match = LngMatch::Key;
+    if (!key)
+        return QString();
+    const QByteArray k(key);
+    if (lang != 0) {
+        // Exact language and country first, then the same language in any
+        // country; the character set never counts.
+        if (const QByteArray* t = Find(k, lang, 0xFFFFF)) {
+            *match = LngMatch::Exact;
+            return QString::fromUtf8(*t);
+        }
+        if (const QByteArray* t = Find(k, lang, 0xFFC00)) {
+            *match = LngMatch::OtherCountry;
+            return QString::fromUtf8(*t);
+        }
+    }
+    return QString::fromUtf8(k);
 }
 
 } // namespace
@@ -105,23 +134,18 @@ int GetSystemLNG()
 
 QString GetLngString(int lang, const char* key)
 {
-    if (!key)
-        return QString();
-    const QByteArray k(key);
-    if (lang != 0) {
-        // Exact language and country first, then the same language in any
-        // country; the character set never counts.
-        if (const QByteArray* t = Find(k, lang, 0xFFFFF))
-            return QString::fromUtf8(*t);
-        if (const QByteArray* t = Find(k, lang, 0xFFC00))
-            return QString::fromUtf8(*t);
-    }
-    return QString::fromUtf8(k);
+    LngMatch match;
+    return Lookup(lang, key, &match);
 }
 
 QString t_GetLngString(const char* key)
 {
-    return GetLngString(Reg().current, key);
+    Registry& r = Reg();
+    LngMatch match;
+    QString text = Lookup(r.current, key, &match);
+    if (r.recording && key)
+        r.lookups.append({QByteArray(key), r.current, match});
+    return text;
 }
 
 QString t_(const char* key)
@@ -129,8 +153,57 @@ QString t_(const char* key)
     return t_GetLngString(key);
 }
 
+bool LoadFrameworkTranslations(int lang)
+{
+    Registry& r = Reg();
+    if (r.framework) {
+        QCoreApplication::removeTranslator(r.framework);
+        delete r.framework;
+    }
+    if (lang == 0 || LngLanguage(lang) == LngLanguage(LNG_ENGLISH_US))
+        return true;
+    // "qtbase_zh_TW"; without a file for that country the translator takes
+    // the language's own ("qtbase_zh") where there is one.
+    const QString code = LngName(lang);
+    const QString name = QStringLiteral("qtbase_%1_%2").arg(code.left(2).toLower(), code.mid(3));
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        || !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return false;
+    }
+    r.framework = translator;
+    return true;
+}
+
+const QTranslator* FrameworkTranslator()
+{
+    return Reg().framework;
+}
+
+namespace LookupRecorder {
+
+void Begin()
+{
+    Reg().recording = true;
+    Reg().lookups.clear();
+}
+
+void End()
+{
+    Reg().recording = false;
+}
+
+QList<LngLookup> Taken()
+{
+    return Reg().lookups;
+}
+
+} // namespace LookupRecorder
+
 void ResetTranslationsForTest()
 {
     Reg().modules.clear();
     Reg().current = 0;
+    LoadFrameworkTranslations(0);
 }

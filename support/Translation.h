@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
+
+class QTranslator;
 
 // Translation registry: tables of English keys with their translations,
 // searched in registration order. Language codes pack four letters of five
@@ -55,6 +59,32 @@ QString t_(const char* key);
 
 // Lookup in an explicit language, for tests and tools.
 QString GetLngString(int lang, const char* key);
+
+// Qt's own translations of its standard dialogs (file and colour choosers,
+// standard buttons), our stand-in for the framework's own tables: installed
+// on the application for a language other than English, removed for English.
+// False when that language has no such file (the dialogs stay English).
+bool LoadFrameworkTranslations(int lang);
+// The translator installed by the call above, or null.
+const QTranslator* FrameworkTranslator();
+
+// How a lookup was answered: with a text for the exact language and country,
+// with one for the same language in another country, or with the key itself.
+enum class LngMatch { Exact, OtherCountry, Key };
+
+struct LngLookup {
+    QByteArray key;
+    int lang;       // the current language at the lookup (0 before any)
+    LngMatch match;
+};
+
+// Records every lookup through t_ (what the program actually looks up), for
+// tests that check the tables cover it.
+namespace LookupRecorder {
+void Begin();
+void End();
+QList<LngLookup> Taken();
+}
 
 // Forgets every table and the current language (tests only).
 void ResetTranslationsForTest();

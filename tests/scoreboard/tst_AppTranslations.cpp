@@ -3,9 +3,12 @@
 #include "LngTableKeys.h"
 
 #include "AppTranslations.h"
+#include "FileChooser.h"
+#include "LanguageDlg.h"
 #include "PanelFixture.h"
 #include "SupportLibrary.h"
 #include "Translation.h"
+#include "appInfo.h"
 #include "myApp.h"
 
 
@@ -27,6 +30,10 @@ private slots:
     void lockMessagesKeepPlaceholdersOnlyInEnglish();
     void lockedPanelTextInEveryLanguage_data();
     void lockedPanelTextInEveryLanguage();
+    void promptButtonsInEveryLanguage_data();
+    void promptButtonsInEveryLanguage();
+    void everyTextLookedUpHasChineseTexts_data();
+    void everyTextLookedUpHasChineseTexts();
 
 private:
     QList<LngTableKey> keys;
@@ -242,6 +249,101 @@ void tst_AppTranslations::lockedPanelTextInEveryLanguage()
     QVERIFY(app->optLockPref.isChecked());
     app->optLockCtrl.click();
     QCOMPARE(app->about.toPlainText(), text);
+}
+
+void tst_AppTranslations::promptButtonsInEveryLanguage_data()
+{
+    QTest::addColumn<int>("lang");
+    QTest::addColumn<QStringList>("question");
+    QTest::addColumn<QStringList>("message");
+    // "Yes" and "No" come from the library's table (Traditional only, so
+    // Simplified takes them too); "OK" passes the library's empty text and
+    // takes the application's.
+    QTest::newRow("none") << 0 << QStringList{"Yes", "No"} << QStringList{"OK"};
+    QTest::newRow("English") << LNG_ENGLISH_GB << QStringList{"Yes", "No"} << QStringList{"OK"};
+    QTest::newRow("Traditional") << LNG_CHINESE_TW << QStringList{U("是"), U("否")} << QStringList{U("確認")};
+    QTest::newRow("Simplified") << LNG_CHINESE_CN << QStringList{U("是"), U("否")} << QStringList{U("确认")};
+}
+
+void tst_AppTranslations::promptButtonsInEveryLanguage()
+{
+    QFETCH(int, lang);
+    QFETCH(QStringList, question);
+    QFETCH(QStringList, message);
+    SetLanguage(lang);
+    PromptScript::Begin();
+    PromptYesNo(t_("Are you sure you want to quit this application?"));
+    Exclamation(t_("Error writing log file!"));
+    PromptOK(t_("Clock"));
+    const QList<PromptRecord> taken = PromptScript::Taken();
+    PromptScript::End();
+    QCOMPARE(taken.size(), 3);
+    QCOMPARE(taken[0].buttons, question);
+    QCOMPARE(taken[1].buttons, message);
+    QCOMPARE(taken[2].buttons, message);
+    QCOMPARE(taken[0].boxText, t_("Are you sure you want to quit this application?"));
+}
+
+void tst_AppTranslations::everyTextLookedUpHasChineseTexts_data()
+{
+    QTest::addColumn<int>("lang");
+    // Keys answered from the other Chinese column: the application table's
+    // two rows without a Traditional text, and the library's texts, which it
+    // holds in Traditional Chinese only.
+    QTest::addColumn<QByteArrayList>("otherCountry");
+    QTest::newRow("Traditional") << LNG_CHINESE_TW
+                                 << QByteArrayList{"Are you sure you want to change end?", "Score +"};
+    QTest::newRow("Simplified") << LNG_CHINESE_CN << QByteArrayList{"Yes", "No"};
+}
+
+void tst_AppTranslations::everyTextLookedUpHasChineseTexts()
+{
+    QFETCH(int, lang);
+    QFETCH(QByteArrayList, otherCountry);
+    SetLanguage(lang);
+    LookupRecorder::Begin();
+    {
+        // Every window, and every question and message the program shows.
+        appInfo context;
+        LanguageDlg languages(context);
+        PanelFixture fx;
+        auto app = fx.Open();
+        app->optLockCtrl.click(); // the lock texts
+        app->optLockCtrl.click();
+        app->ChangeEnd();
+        app->GameAction(CA_START);
+        app->GameAction(CA_RESET);
+        PromptScript::QueueAnswer(true);
+        app->Close(); // both quit questions; No to the second
+        app->logWindow->ClearLog();
+        FileChooserScript::Begin();
+        FileChooserScript::QueueAnswer(fx.dir.path()); // a folder: writing fails
+        app->logWindow->SaveLog();
+        FileChooserScript::End();
+        QCOMPARE(PromptScript::Taken().size(), 6);
+    }
+    LookupRecorder::End();
+    const QList<LngLookup> lookups = LookupRecorder::Taken();
+
+    // The window title is the program's name and version, the same in every
+    // language, and no table holds it.
+    const QByteArray title = QByteArray("Tallix ") + AppVersionText();
+    QSet<QByteArray> looked;
+    for (const LngLookup& l : lookups) {
+        looked.insert(l.key);
+        QCOMPARE(l.lang, lang);
+        const LngMatch expected = l.key == title                  ? LngMatch::Key
+                                  : otherCountry.contains(l.key) ? LngMatch::OtherCountry
+                                                                 : LngMatch::Exact;
+        QVERIFY2(l.match == expected, l.key.constData());
+    }
+    // And the program looks every key of its table up (but the four
+    // framework wordings), and the library's buttons.
+    QByteArrayList expectedKeys{"Yes", "No"};
+    for (const LngTableKey& k : keys.first(53))
+        expectedKeys.append(k.key);
+    for (const QByteArray& k : expectedKeys)
+        QVERIFY2(looked.contains(k), k.constData());
 }
 
 QTEST_MAIN(tst_AppTranslations)

@@ -1,3 +1,4 @@
+#include <QColorDialog>
 #include <QTest>
 #include <QTimer>
 
@@ -39,8 +40,9 @@ void tst_LanguageDlg::initTestCase()
 
 void tst_LanguageDlg::init()
 {
-    // Every start begins without a language.
+    // Every start begins without a language, and Qt's dialogs in English.
     SetLanguage(0);
+    LoadFrameworkTranslations(0);
     SetLayoutZoomForTest(1);
     SetDateScan(QStringLiteral("ymd"));
     SetDateFormat(QStringLiteral("%1:4d-%2:02d-%3:02d"));
@@ -138,9 +140,16 @@ void tst_LanguageDlg::okSetsLanguageAndDates_data()
     QTest::addColumn<int>("downs");
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("okText");
-    QTest::newRow("OK at once") << 0 << LNG_ENGLISH_GB << QStringLiteral("OK");
-    QTest::newRow("Traditional") << 1 << LNG_CHINESE_TW << QString::fromUtf8("確認");
-    QTest::newRow("Simplified") << 2 << LNG_CHINESE_CN << QString::fromUtf8("确认");
+    // Qt's own dialogs follow the choice: the file chooser's "Look in:" and
+    // the colour chooser's title.
+    QTest::addColumn<QString>("lookIn");
+    QTest::addColumn<QString>("colorTitle");
+    QTest::newRow("OK at once") << 0 << LNG_ENGLISH_GB << QStringLiteral("OK") << QStringLiteral("Look in:")
+                                << QStringLiteral("Select Color");
+    QTest::newRow("Traditional") << 1 << LNG_CHINESE_TW << QString::fromUtf8("確認") << QString::fromUtf8("尋找於：")
+                                 << QString::fromUtf8("選擇顏色");
+    QTest::newRow("Simplified") << 2 << LNG_CHINESE_CN << QString::fromUtf8("确认")
+                                << QString::fromUtf8("查找范围：") << QString::fromUtf8("选择颜色");
 }
 
 void tst_LanguageDlg::okSetsLanguageAndDates()
@@ -148,6 +157,8 @@ void tst_LanguageDlg::okSetsLanguageAndDates()
     QFETCH(int, downs);
     QFETCH(int, language);
     QFETCH(QString, okText);
+    QFETCH(QString, lookIn);
+    QFETCH(QString, colorTitle);
     LanguageDlg dlg(context);
     dlg.Open();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
@@ -177,6 +188,10 @@ void tst_LanguageDlg::okSetsLanguageAndDates()
     QCOMPARE(GetDateScan(), QStringLiteral("ymd"));
     QCOMPARE(GetDateFormat(), QStringLiteral("%1:4d-%2:02d-%3:02d"));
     QCOMPARE(t_("OK"), okText);
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), lookIn);
+    QCOMPARE(QColorDialog().windowTitle(), colorTitle);
+    // English keeps Qt's own texts: no translator at all.
+    QCOMPARE(FrameworkTranslator() == nullptr, language == LNG_ENGLISH_GB);
     // The loop ended with the window left open; the caller's second Close
     // closes it.
     QVERIFY(dlg.IsOpen());

@@ -1,4 +1,6 @@
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -30,6 +32,7 @@ private slots:
     void layout();
     void layoutStretches();
     void addLogAppendsAtEnd();
+    void keyboardSelectsAndCopies();
     void saveWritesExactBytes_data();
     void saveWritesExactBytes();
     void saveReplacesOldContent();
@@ -113,30 +116,62 @@ void tst_logDlg::addLogAppendsAtEnd()
     QVERIFY(caret.atEnd());
 }
 
+void tst_logDlg::keyboardSelectsAndCopies()
+{
+    logDlg w(nullptr);
+    w.AddLog("E1\n\rE2\n\r");
+    // The caret stands at the end; Shift+Up takes the last entry, Shift+Left
+    // one character more.
+    QTest::keyClick(&w.data, Qt::Key_Up, Qt::ShiftModifier);
+    QCOMPARE(w.data.textCursor().selectedText(), QStringLiteral("E2\u2029"));
+    QTest::keyClick(&w.data, Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(w.data.textCursor().selectedText(), QStringLiteral("\u2029E2\u2029"));
+    QTest::keyClick(&w.data, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("\nE2\n"));
+    // Still read-only: typing changes nothing.
+    QTest::keyClicks(&w.data, "x");
+    QTest::keyClick(&w.data, Qt::Key_Backspace);
+    QCOMPARE(w.data.toPlainText(), QStringLiteral("E1\nE2\n"));
+    QCOMPARE(w.GetLog(), QStringLiteral("E1\n\rE2\n\r"));
+}
+
 void tst_logDlg::saveWritesExactBytes_data()
 {
     QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("addedWhileChoosing");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("empty log") << QStringList() << QByteArray();
-    QTest::newRow("one entry") << QStringList{"2024-05-01 10:00:00 Start\n\r"}
+    const QStringList none;
+    QTest::newRow("empty log") << QStringList() << none << QByteArray();
+    QTest::newRow("one entry") << QStringList{"2024-05-01 10:00:00 Start\n\r"} << none
                                << QByteArray("2024-05-01 10:00:00 Start\r\n\r");
-    QTest::newRow("two entries") << QStringList{"E1\n\r", "E2\n\r"} << QByteArray("E1\r\n\rE2\r\n\r");
-    QTest::newRow("entry of two lines") << QStringList{"A\n\rB\n\r"} << QByteArray("A\r\n\rB\r\n\r");
-    QTest::newRow("UTF-8 without BOM") << QStringList{QString::fromUtf8("紅隊 1:0\n\r")}
+    QTest::newRow("two entries") << QStringList{"E1\n\r", "E2\n\r"} << none << QByteArray("E1\r\n\rE2\r\n\r");
+    QTest::newRow("entry of two lines") << QStringList{"A\n\rB\n\r"} << none << QByteArray("A\r\n\rB\r\n\r");
+    QTest::newRow("UTF-8 without BOM") << QStringList{QString::fromUtf8("紅隊 1:0\n\r")} << none
                                        << QByteArray("\xe7\xb4\x85\xe9\x9a\x8a 1:0\r\n\r");
+    // The file holds the log as it stood when Save was pressed.
+    QTest::newRow("entry added while choosing") << QStringList{"E1\n\r"} << QStringList{"E2\n\r"}
+                                                << QByteArray("E1\r\n\r");
+    QTest::newRow("empty, entry added while choosing") << QStringList() << QStringList{"E1\n\r"}
+                                                       << QByteArray();
 }
 
 void tst_logDlg::saveWritesExactBytes()
 {
     QFETCH(QStringList, entries);
+    QFETCH(QStringList, addedWhileChoosing);
     QFETCH(QByteArray, bytes);
     logDlg w(nullptr);
     for (const QString& e : entries)
         w.AddLog(e);
+    FileChooserScript::WhileChoosing([&] {
+        for (const QString& e : addedWhileChoosing)
+            w.AddLog(e);
+    });
     const QString path = dir.filePath(QString("log-%1.txt").arg(QTest::currentDataTag()));
     FileChooserScript::QueueAnswer(path);
     w.SaveLog();
     QCOMPARE(ReadAll(path), bytes);
+    QCOMPARE(w.GetLog(), (entries + addedWhileChoosing).join(QString()));
     const QList<FileChooserRecord> taken = FileChooserScript::Taken();
     QCOMPARE(taken.size(), 1);
     QVERIFY(taken[0].save);

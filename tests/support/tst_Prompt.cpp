@@ -11,6 +11,8 @@ private slots:
     void emptyQueueAnswersNo();
     void markup_data();
     void markup();
+    void boxShowsPlainText_data();
+    void boxShowsPlainText();
 };
 
 void tst_Prompt::scriptedAnswersAndRecords()
@@ -54,6 +56,49 @@ void tst_Prompt::markup()
     QCOMPARE(DeQtfLf(plain), escaped);
     // What the operator reads is the original text.
     QCOMPARE(QtfToPlain(DeQtfLf(plain)), plain);
+}
+
+void tst_Prompt::boxShowsPlainText_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("qtf");
+    QTest::addColumn<QString>("shown");
+    const int question = int(PromptKind::YesNo), warning = int(PromptKind::Warning),
+              information = int(PromptKind::Information);
+    QTest::newRow("bold host") << warning << "Database <b>x</b>host:3306 Connection Error"
+                               << "Database <b>x</b>host:3306 Connection Error";
+    QTest::newRow("hidden by colour") << question << "<font color=white>secret</font>&Quit?"
+                                      << "<font color=white>secret</font>\nQuit?";
+    QTest::newRow("image") << information << "<img src=/etc/hosts>" << "<img src=/etc/hosts>";
+    QTest::newRow("escaped markup from DeQtfLf") << warning << DeQtfLf("<i>team</i>\nA & B")
+                                                 << "<i>team</i>\nA & B";
+}
+
+void tst_Prompt::boxShowsPlainText()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, qtf);
+    QFETCH(QString, shown);
+    PromptScript::QueueAnswer(true);
+    switch (PromptKind(kind)) {
+    case PromptKind::YesNo:
+        QVERIFY(PromptYesNo(qtf));
+        break;
+    case PromptKind::Warning:
+        Exclamation(qtf);
+        break;
+    case PromptKind::Information:
+        PromptOK(qtf);
+        break;
+    }
+    const QList<PromptRecord> taken = PromptScript::Taken();
+    QCOMPARE(taken.size(), 1);
+    // The operator reads the tags as they stand, with "&" as a line break.
+    QCOMPARE(taken[0].boxFormat, Qt::PlainText);
+    QCOMPARE(taken[0].boxText, shown);
+    // Before any language the buttons show their keys.
+    const QStringList buttons = PromptKind(kind) == PromptKind::YesNo ? QStringList{"Yes", "No"} : QStringList{"OK"};
+    QCOMPARE(taken[0].buttons, buttons);
 }
 
 QTEST_MAIN(tst_Prompt)
