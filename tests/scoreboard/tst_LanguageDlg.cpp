@@ -166,9 +166,12 @@ void tst_LanguageDlg::okSetsLanguageAndDates()
     SetDateScan(QStringLiteral("dmy"));
     SetDateFormat(QStringLiteral("%3:02d.%2:02d.%1:4d"));
 
-    Qt::WindowModality modality = Qt::NonModal;
+    // Application-modal: any other window is unusable while it runs.
+    TopWindow other;
+    other.Open();
+    bool otherEnabled = true;
     QTimer::singleShot(0, &dlg, [&] {
-        modality = dlg.windowModality();
+        otherEnabled = other.isEnabled();
         dlg.lang.setFocus();
         for (int i = 0; i < downs; ++i)
             QTest::keyClick(&dlg.lang, Qt::Key_Down);
@@ -183,7 +186,8 @@ void tst_LanguageDlg::okSetsLanguageAndDates()
     });
     dlg.Run(true);
     QVERIFY(!timedOut);
-    QCOMPARE(modality, Qt::ApplicationModal);
+    QVERIFY(!otherEnabled);
+    QVERIFY(other.isEnabled());
     QCOMPARE(GetCurrentLanguage(), language);
     QCOMPARE(GetDateScan(), QStringLiteral("ymd"));
     QCOMPARE(GetDateFormat(), QStringLiteral("%1:4d-%2:02d-%3:02d"));
