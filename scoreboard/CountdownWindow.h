@@ -32,6 +32,14 @@ public:
             RegisterTick();
             break;
         case CA_PAUSE:
+            // The ticks already due count first, so that the clock stops where
+            // real time stands. They may run the time out, which leaves the
+            // clock expired and blinking as at any tick: nothing left to pause.
+            if (tickPacer.IsRunning()) {
+                OnTimer();
+                if (!tickPacer.IsRunning())
+                    break;
+            }
             KillTimers();
             SetDisplayInk(this->colorPause);
             break;

@@ -63,9 +63,13 @@ void myApp::GameAction(int action)
         break;
     case CA_PAUSE:
         gameState = RS_PAUSED;
+        // The clock first counts the ticks due, which may run its time out:
+        // then the time-up has set the state and the buttons.
         clockDlg->Control(CA_PAUSE);
         if (countState == RS_RUNNING)
             AttackCountAction(countSide, CA_PAUSE);
+        if (gameState == RS_EXPIRED)
+            break;
         pbPause.setEnabled(false);
         pbResume.setEnabled(true);
         break;
@@ -123,9 +127,12 @@ void myApp::AttackCountAction(int side, int action)
         countState = RS_RUNNING;
         break;
     case CA_PAUSE:
-        here->Control(CA_PAUSE);
-        SetCountButtons(side, false, true);
         countState = RS_PAUSED;
+        // As with the game clock, a time-up inside the pause stands.
+        here->Control(CA_PAUSE);
+        if (countState == RS_EXPIRED)
+            break;
+        SetCountButtons(side, false, true);
         break;
     case CA_RESUME:
         here->Control(CA_RESUME);

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -16,8 +17,17 @@ QHash<Key, QList<QPointer<QTimer>>>& Registry()
     return registry;
 }
 
+// Owners whose destruction the registry already watches: one connection to
+// destroyed per owner, however often its keys come and go.
+QSet<QObject*>& Watched()
+{
+    static QSet<QObject*> watched;
+    return watched;
+}
+
 void Forget(QObject* owner)
 {
+    Watched().remove(owner);
     auto& reg = Registry();
     for (auto it = reg.begin(); it != reg.end();) {
         if (it.key().first == owner)
@@ -45,16 +55,10 @@ void SetTimeCallback(QObject* owner, int delayMs, std::function<void()> cb, int 
         return;
     const Key key(owner, id);
     auto& reg = Registry();
-    if (!reg.contains(key)) {
-        // One guard per owner is enough; Forget drops all of its keys.
-        bool watched = false;
-        for (auto it = reg.cbegin(); it != reg.cend(); ++it)
-            if (it.key().first == owner) {
-                watched = true;
-                break;
-            }
-        if (!watched)
-            QObject::connect(owner, &QObject::destroyed, [owner] { Forget(owner); });
+    // Kept until the owner goes, also while it has no key: Forget drops them all.
+    if (!Watched().contains(owner)) {
+        Watched().insert(owner);
+        QObject::connect(owner, &QObject::destroyed, [owner] { Forget(owner); });
     }
     auto* timer = new QTimer(owner);
     timer->setTimerType(Qt::PreciseTimer);
@@ -96,4 +100,16 @@ int CountTimeCallbacks(QObject* owner, int id)
 {
     auto it = Registry().constFind(Key(owner, id));
     return it == Registry().constEnd() ? 0 : int(it->size());
+}
+
+QList<int> TimeCallbackDelays(QObject* owner, int id)
+{
+    QList<int> delays;
+    auto it = Registry().constFind(Key(owner, id));
+    if (it == Registry().constEnd())
+        return delays;
+    for (const QPointer<QTimer>& t : *it)
+        if (t)
+            delays.append(t->isSingleShot() ? t->interval() : -t->interval());
+    return delays;
 }

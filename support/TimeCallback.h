@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <functional>
 
 class QObject;
@@ -12,3 +13,6 @@ void SetTimeCallback(QObject* owner, int delayMs, std::function<void()> cb, int 
 void KillTimeCallback(QObject* owner, int id = 0);
 // How many callbacks stand under the key.
 int CountTimeCallbacks(QObject* owner, int id = 0);
+// The delays of the callbacks under the key, in the order they were set, as
+// SetTimeCallback took them (negative for the periodic ones).
+QList<int> TimeCallbackDelays(QObject* owner, int id = 0);

@@ -67,7 +67,9 @@ void tst_ClockDisplayDlg::construction()
     QVERIFY(!dlg.colorIdle.isValid() && !dlg.colorRunning.isValid() && !dlg.colorPause.isValid());
     QVERIFY(!dlg.blinkVisible);
     QVERIFY(!dlg.timePreview && !dlg.WhenExpired);
-    QCOMPARE(dlg.totalTicks + dlg.elapsedTicks + dlg.remainingSeconds, 0);
+    QCOMPARE(dlg.totalTicks, 0);
+    QCOMPARE(dlg.elapsedTicks, 0);
+    QCOMPARE(dlg.remainingSeconds, 0);
 }
 
 void tst_ClockDisplayDlg::labelStretchedOverWindow()
@@ -141,7 +143,7 @@ void tst_ClockDisplayDlg::timeUpBlinksTimeAndPreview()
     QCOMPARE(f.expired, QList<int>{1});
     QCOMPARE(f.dlg.lblTime.GetText(), QString("00:00"));
     QCOMPARE(f.timePreview.GetText(), QString("00:00"));
-    QCOMPARE(CountTimeCallbacks(&f.dlg, 0), 1);
+    QCOMPARE(TimeCallbackDelays(&f.dlg, 0), QList<int>{-250}); // the blink only, every 250 ms
     QVERIFY(!f.dlg.lblTime.isHidden());
     f.dlg.OnBlink();
     QVERIFY(f.dlg.lblTime.isHidden());
@@ -200,18 +202,23 @@ void tst_ClockDisplayDlg::pauseResumeAndCatchUp()
     f.FireAt(2550);
     QCOMPARE(f.dlg.elapsedTicks, 25);
     QCOMPARE(f.dlg.lblTime.GetText(), QString("11:57"));
-    f.now = 2590;
+    // The loop was late again when Pause came: the 9 ticks due count first.
+    f.now = 3490;
     f.dlg.Control(CA_PAUSE);
+    QCOMPARE(f.dlg.elapsedTicks, 34);
+    QCOMPARE(f.dlg.lblTime.GetText(), QString("11:56"));
+    QCOMPARE(f.timePreview.GetText(), QString("11:56"));
     QCOMPARE(Ink(f.dlg.lblTime), Pause);
     QCOMPARE(Ink(f.timePreview), Pause);
+    QCOMPARE(CountTimeCallbacks(&f.dlg, 0), 0);
     f.FireAt(60000);
-    QCOMPARE(f.dlg.elapsedTicks, 25);
+    QCOMPARE(f.dlg.elapsedTicks, 34);
     f.dlg.Control(CA_RESUME);
     QCOMPARE(Ink(f.dlg.lblTime), Running);
     f.FireAt(60099);
-    QCOMPARE(f.dlg.elapsedTicks, 25);
+    QCOMPARE(f.dlg.elapsedTicks, 34);
     f.FireAt(60100);
-    QCOMPARE(f.dlg.elapsedTicks, 26);
+    QCOMPARE(f.dlg.elapsedTicks, 35);
 }
 
 void tst_ClockDisplayDlg::resumeOnRunningClockDoesNotCountDouble()

@@ -1,5 +1,10 @@
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImage>
 #include <QTest>
+#include <QTimer>
+
+#include <algorithm>
 
 #include "AppTypes.h"
 #include "CounterDlg.h"
@@ -8,6 +13,9 @@
 #include "WindowFixture.h"
 
 namespace {
+
+// The stretch of real event loop over which the tick timer's firings count.
+constexpr int Window = 1050;
 
 // An attack clock with its previews and the team "Red" at its end.
 struct Fixture : ClockFixture<CounterDlg> {
@@ -46,6 +54,7 @@ private slots:
     void pauseAndResume();
     void resumeOnRunningClockDoesNotCountDouble();
     void lateFiringCatchesUp();
+    void catchUpStopsAtTimeUp_data();
     void catchUpStopsAtTimeUp();
     void totalLoweredBelowElapsed();
     void inkSlots();
@@ -53,7 +62,7 @@ private slots:
     void unknownCodesChangeNothing();
     void paintPlacesHalves_data();
     void paintPlacesHalves();
-    void realTimerTicks();
+    void realTimerFiresEveryTick();
 };
 
 void tst_CounterDlg::initTestCase()
@@ -97,7 +106,7 @@ void tst_CounterDlg::countdownOf600Ticks()
     QCOMPARE(Ink(f.dlg.lblCount), Running);
     QCOMPARE(DisabledInk(f.countPreview), Running);
     QCOMPARE(Ink(f.dlg.lblName), Idle); // the name keeps its ink
-    QCOMPARE(CountTimeCallbacks(&f.dlg, 0), 1);
+    QCOMPARE(TimeCallbackDelays(&f.dlg, 0), QList<int>{-100}); // the tick
 
     f.Ticks(1);
     QCOMPARE(f.dlg.lblCount.GetText(), QString("59"));
@@ -116,7 +125,7 @@ void tst_CounterDlg::countdownOf600Ticks()
     QCOMPARE(f.dlg.lblCount.GetText(), QString("0"));
     QCOMPARE(f.countPreview.GetText(), QString("0"));
     QCOMPARE(f.dlg.remainingSeconds, 0);
-    QCOMPARE(CountTimeCallbacks(&f.dlg, 0), 1); // the blink only
+    QCOMPARE(TimeCallbackDelays(&f.dlg, 0), QList<int>{-250}); // the blink only, every 250 ms
     QVERIFY(!f.dlg.tickPacer.IsRunning());
 
     // The name and its preview blink; the count stays.
@@ -198,23 +207,29 @@ void tst_CounterDlg::pauseAndResume()
     f.dlg.Control(CA_START);
     f.FireAt(350);
     QCOMPARE(f.dlg.elapsedTicks, 3);
-    f.now = 380;
+    // Pause takes the ticks due (at 400 and 500 ms) that no firing took yet.
+    f.now = 580;
     f.dlg.Control(CA_PAUSE);
+    QCOMPARE(f.dlg.elapsedTicks, 5);
     QCOMPARE(CountTimeCallbacks(&f.dlg, 0), 0);
     QCOMPARE(Ink(f.dlg.lblCount), Pause);
     QCOMPARE(Ink(f.countPreview), Pause);
     f.FireAt(5000); // no count while paused
-    QCOMPARE(f.dlg.elapsedTicks, 3);
+    QCOMPARE(f.dlg.elapsedTicks, 5);
 
     f.dlg.Control(CA_RESUME);
     QCOMPARE(CountTimeCallbacks(&f.dlg, 0), 1);
     QCOMPARE(Ink(f.dlg.lblCount), Running);
     QCOMPARE(Ink(f.countPreview), Running);
     f.FireAt(5099); // the first tick comes 100 ms after Resume
-    QCOMPARE(f.dlg.elapsedTicks, 3);
+    QCOMPARE(f.dlg.elapsedTicks, 5);
     f.FireAt(5100);
-    QCOMPARE(f.dlg.elapsedTicks, 4);
+    QCOMPARE(f.dlg.elapsedTicks, 6);
     QCOMPARE(f.dlg.lblCount.GetText(), QString("59"));
+    // A second Pause with nothing due counts nothing.
+    f.now = 5150;
+    f.dlg.Control(CA_PAUSE);
+    QCOMPARE(f.dlg.elapsedTicks, 6);
 }
 
 void tst_CounterDlg::resumeOnRunningClockDoesNotCountDouble()
@@ -250,17 +265,38 @@ void tst_CounterDlg::lateFiringCatchesUp()
     QCOMPARE(f.dlg.elapsedTicks, 16);
 }
 
+void tst_CounterDlg::catchUpStopsAtTimeUp_data()
+{
+    QTest::addColumn<bool>("byPause");
+    QTest::newRow("late firing") << false;
+    QTest::newRow("pause") << true;
+}
+
+// The ticks due are taken by the next firing, or by a Pause that comes first;
+// either way the time-up among them is handled as at any tick.
 void tst_CounterDlg::catchUpStopsAtTimeUp()
 {
+    QFETCH(bool, byPause);
     Fixture f(50);
     f.dlg.Control(CA_START);
     QCOMPARE(f.dlg.lblCount.GetText(), QString("5"));
-    f.FireAt(10000);
+    f.now = 10000;
+    if (byPause)
+        f.dlg.Control(CA_PAUSE);
+    else
+        f.dlg.OnTimer();
     // Time-up at tick 41 removes the tick; the ticks still due are dropped.
     QCOMPARE(f.dlg.elapsedTicks, 41);
     QCOMPARE(f.expired, QList<int>{2});
     QCOMPARE(f.dlg.lblCount.GetText(), QString("0"));
-    QCOMPARE(CountTimeCallbacks(&f.dlg, 0), 1);
+    QCOMPARE(f.countPreview.GetText(), QString("0"));
+    // Expired: blinking, in the ink it had.
+    QCOMPARE(TimeCallbackDelays(&f.dlg, 0), QList<int>{-250});
+    QVERIFY(!f.dlg.tickPacer.IsRunning());
+    QCOMPARE(Ink(f.dlg.lblCount), Running);
+    QCOMPARE(Ink(f.countPreview), Running);
+    f.dlg.OnBlink();
+    QVERIFY(f.dlg.lblName.isHidden());
 }
 
 void tst_CounterDlg::totalLoweredBelowElapsed()
@@ -366,7 +402,9 @@ void tst_CounterDlg::paintPlacesHalves()
     QCOMPARE(img.pixelColor(view.width() - 1, view.height() - 1), Background);
 }
 
-void tst_CounterDlg::realTimerTicks()
+// The tick timer itself fires every 100 ms: the catch-up keeps the count
+// right whatever the period, but a slower timer would make the display jump.
+void tst_CounterDlg::realTimerFiresEveryTick()
 {
     CounterDlg dlg(nullptr);
     ColorLabel name, count;
@@ -374,9 +412,28 @@ void tst_CounterDlg::realTimerTicks()
     dlg.countPreview = &count;
     dlg.totalTicks = 600;
     dlg.Control(CA_START);
-    QTest::qWait(550);
-    // 5 ticks in 550 ms; the bounds leave room for a slow machine.
-    QVERIFY2(dlg.elapsedTicks >= 3 && dlg.elapsedTicks <= 7, qPrintable(QString::number(dlg.elapsedTicks)));
+    // The tick timer started last in Start: the window begins with it.
+    QElapsedTimer clock;
+    clock.start();
+    QList<QTimer*> timers;
+    for (QTimer* t : dlg.findChildren<QTimer*>())
+        if (t->isActive())
+            timers.append(t);
+    QCOMPARE(timers.size(), 1);
+    QList<qint64> firings;
+    connect(timers.first(), &QTimer::timeout, [&] { firings.append(clock.elapsed()); });
+    QEventLoop loop;
+    QTimer::singleShot(Window, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+    // Only firings inside the window count. A timer of 100 ms fires at most 10
+    // times in it, one of 200 ms at most 5: at least 7 leaves a loaded machine
+    // room for three lost firings and still tells the two apart.
+    const qsizetype inWindow = std::count_if(firings.cbegin(), firings.cend(), [](qint64 t) { return t <= Window; });
+    QStringList at;
+    for (qint64 t : firings)
+        at << QString::number(t);
+    QVERIFY2(inWindow >= 7 && inWindow <= 10, qPrintable(QString("%1 firings, at ms %2").arg(inWindow).arg(at.join(' '))));
+
     dlg.Control(CA_PAUSE);
     const int paused = dlg.elapsedTicks;
     QTest::qWait(250);

@@ -460,7 +460,7 @@ void tst_myApp::settingBindings_data()
 }
 
 // Each settings control, changed as the operator does it, applies its own
-// group and no other.
+// group and no other; Lock Settings disables it.
 void tst_myApp::settingBindings()
 {
     QFETCH(QString, control);
@@ -468,6 +468,9 @@ void tst_myApp::settingBindings()
     PanelFixture fx;
     auto app = fx.Open();
     app->show();
+    QWidget* w = app->findChild<QWidget*>(control);
+    QVERIFY(w);
+    QVERIFY(!w->isEnabled()); // locked at start
     app->optLockPref.click();
 
     // A slot that only its group writes, set to a value no group writes.
@@ -488,8 +491,6 @@ void tst_myApp::settingBindings()
         return groups;
     };
 
-    QWidget* w = app->findChild<QWidget*>(control);
-    QVERIFY(w);
     QVERIFY(w->isEnabled());
     // A value set by the program runs nothing (the panel sets spin boxes and
     // sliders with their signals blocked).
@@ -516,6 +517,9 @@ void tst_myApp::settingBindings()
         QFAIL("unexpected control class");
 
     QCOMPARE(applied(), QList<int>{group});
+
+    app->optLockPref.click();
+    QVERIFY(!w->isEnabled());
 }
 
 void tst_myApp::groupOutsideRangeDoesNothing()

@@ -22,6 +22,8 @@ private slots:
     void quit_data();
     void quit();
     void timeUpInsideStart();
+    void timeUpInsidePause_data();
+    void timeUpInsidePause();
     void timeUpWhileAsking_data();
     void timeUpWhileAsking();
 };
@@ -113,6 +115,8 @@ void tst_myAppMatch::stateTable_data()
                                         << "sss" << 0 << "";
     QTest::newRow("pause, attack expired") << L{"start", "lstart", "attackup"} << "pause" << false << "" << 4 << 2
                                            << 1 << "0010/0000" << "sbs" << 0 << "";
+    QTest::newRow("resume, attack expired") << L{"start", "lstart", "attackup", "pause"} << "resume" << false << ""
+                                            << 8 << 2 << 1 << "0100/0000" << "rbs" << 0 << "";
     QTest::newRow("resume, attack paused") << L{"start", "lstart", "lpause", "pause"} << "resume" << false << "" << 8
                                            << 8 << 1 << "0100/1000" << "rrs" << 0 << "";
     QTest::newRow("resume, attack idle") << L{"start", "pause"} << "resume" << false << "" << 8 << 1 << 1
@@ -515,6 +519,55 @@ void tst_myAppMatch::timeUpInsideStart()
     app->counterR->OnTick();
     QCOMPARE(app->countState, int(RS_EXPIRED));
     QCOMPARE(Buttons(*app), QString("1001/0000"));
+}
+
+void tst_myAppMatch::timeUpInsidePause_data()
+{
+    QTest::addColumn<int>("gameTotal");
+    QTest::addColumn<int>("attackTotal");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<int>("game");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("buttons");
+    QTest::addColumn<QString>("clocks");
+    using L = QStringList;
+    // The ticks due when Pause comes run the time out: the time-up stands.
+    QTest::newRow("game runs out, attack paused") << 50 << 600 << L{"start", "lstart"} << "pause" << 2 << 4
+                                                  << "1001/0100" << "bss";
+    QTest::newRow("attack runs out on Game Pause") << 7200 << 50 << L{"start", "lstart"} << "pause" << 4 << 2
+                                                   << "0010/0000" << "sbs";
+    QTest::newRow("attack runs out on Count Pause") << 7200 << 50 << L{"rstart"} << "rpause" << 1 << 2
+                                                    << "1001/0000" << "ssb";
+}
+
+void tst_myAppMatch::timeUpInsidePause()
+{
+    QFETCH(int, gameTotal);
+    QFETCH(int, attackTotal);
+    QFETCH(QStringList, before);
+    QFETCH(QString, event);
+    QFETCH(int, game);
+    QFETCH(int, count);
+    QFETCH(QString, buttons);
+    QFETCH(QString, clocks);
+    PanelFixture fx;
+    auto app = fx.Open();
+    qint64 now = 0;
+    for (TickPacer* p : {&app->clockDlg->tickPacer, &app->counterL->tickPacer, &app->counterR->tickPacer})
+        p->SetClockForTest([&now] { return now; });
+    app->clockDlg->totalTicks = gameTotal;
+    app->counterL->totalTicks = attackTotal;
+    app->counterR->totalTicks = attackTotal;
+    for (const QString& ev : before)
+        Do(*app, ev);
+    // No firing came for 10 s.
+    now = 10000;
+    Do(*app, event);
+    QCOMPARE(app->gameState, game);
+    QCOMPARE(app->countState, count);
+    QCOMPARE(Buttons(*app), buttons);
+    QCOMPARE(Clocks(*app), clocks);
 }
 
 void tst_myAppMatch::timeUpWhileAsking_data()

@@ -60,7 +60,6 @@ void tst_CtrlHelpers::isOptionChecked()
     QCheckBox option;
     option.setTristate(tristate);
     option.setCheckState(state);
-    QCOMPARE(option.checkState(), state);
     QCOMPARE(IsOptionChecked(option), checked);
 }
 

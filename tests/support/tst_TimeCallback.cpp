@@ -3,6 +3,18 @@
 
 #include "TimeCallback.h"
 
+#include <new>
+
+namespace {
+
+// An owner that tells how many receivers its destroyed signal has.
+class Owner : public QObject {
+public:
+    int DestroyedReceivers() const { return receivers(SIGNAL(destroyed(QObject*))); }
+};
+
+} // namespace
+
 class tst_TimeCallback : public QObject {
     Q_OBJECT
 private slots:
@@ -12,6 +24,8 @@ private slots:
     void periodicRepeatsUntilKilled();
     void callbackMayKillItsOwnKey();
     void ownerDestroyedForgetsKeys();
+    void ownerWatchedOnce();
+    void delaysUnderKey();
 };
 
 void tst_TimeCallback::killRemovesEveryCallbackUnderKey()
@@ -95,6 +109,55 @@ void tst_TimeCallback::ownerDestroyedForgetsKeys()
     KillTimeCallback(stale, 0); // nothing to kill, no crash
     QTest::qWait(20);
     QCOMPARE(n, 0);
+
+    // An owner born where a destroyed one lived is watched afresh: its keys
+    // go with it too.
+    alignas(QObject) unsigned char place[sizeof(QObject)];
+    auto* first = new (place) QObject;
+    SetTimeCallback(first, -5, [] {}, 0);
+    first->~QObject();
+    auto* second = new (place) QObject;
+    QCOMPARE(static_cast<void*>(second), static_cast<void*>(first));
+    SetTimeCallback(second, -5, [] {}, 3);
+    second->~QObject();
+    QCOMPARE(CountTimeCallbacks(second, 3), 0);
+}
+
+// A clock window sets and kills its key at every start, pause, resume and
+// time-up: the registry watches the window's end once, not once per key.
+void tst_TimeCallback::ownerWatchedOnce()
+{
+    Owner owner;
+    for (int i = 0; i < 1000; ++i) {
+        SetTimeCallback(&owner, -100, [] {}, 0);
+        KillTimeCallback(&owner, 0);
+    }
+    QCOMPARE(owner.DestroyedReceivers(), 1);
+    int fired = 0;
+    for (int i = 0; i < 3; ++i) {
+        SetTimeCallback(&owner, 0, [&fired] { ++fired; }, 0); // one-shot: its key goes when it fires
+        QTRY_COMPARE(fired, i + 1);
+        QCOMPARE(CountTimeCallbacks(&owner, 0), 0);
+    }
+    SetTimeCallback(&owner, -250, [] {}, 1);
+    SetTimeCallback(&owner, -100, [] {}, 0);
+    QCOMPARE(owner.DestroyedReceivers(), 1);
+    KillTimeCallback(&owner, 0);
+    KillTimeCallback(&owner, 1);
+}
+
+void tst_TimeCallback::delaysUnderKey()
+{
+    QObject owner;
+    QCOMPARE(TimeCallbackDelays(&owner, 0), QList<int>());
+    SetTimeCallback(&owner, -250, [] {}, 0);
+    SetTimeCallback(&owner, 100000, [] {}, 0);
+    SetTimeCallback(&owner, -100, [] {}, 1);
+    QCOMPARE(TimeCallbackDelays(&owner, 0), (QList<int>{-250, 100000}));
+    QCOMPARE(TimeCallbackDelays(&owner, 1), QList<int>{-100});
+    KillTimeCallback(&owner, 0);
+    QCOMPARE(TimeCallbackDelays(&owner, 0), QList<int>());
+    KillTimeCallback(&owner, 1);
 }
 
 QTEST_GUILESS_MAIN(tst_TimeCallback)

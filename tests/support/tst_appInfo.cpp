@@ -328,12 +328,14 @@ void tst_appInfo::closeAllOnEmptyRegistry()
     app.CloseAllWindows();
     QCOMPARE(allClosed, 0);
 
-    // The default handler raises the main window, which is none here.
+    // The default handler raises the main window, which is none here: the
+    // window that just closed is not brought back.
     appInfo byDefault;
     ProbeWindow w(Title("only"));
     byDefault.OpenChildWindow(w, 1, "Only");
     byDefault.CloseAllWindows();
     QVERIFY(byDefault.windows.isEmpty());
+    QVERIFY(!w.isVisible());
 }
 
 void tst_appInfo::closeByNamePrefix_data()
@@ -425,7 +427,7 @@ void tst_appInfo::onChildClosedUnknownId()
     app.OnChildClosed(99); // empty registry: fires again
     QCOMPARE(allClosed, 2);
     app.WhenAllClosed = nullptr;
-    app.OnChildClosed(99); // unset: nothing
+    QVERIFY_THROWS_NO_EXCEPTION(app.OnChildClosed(99)); // unset: not called
 }
 
 void tst_appInfo::sendToWindow()

@@ -71,9 +71,15 @@ void tst_c_ChildWindow::defaults()
     QVERIFY(!w.db.IsOpen());
     QVERIFY(!w.IsSizeable()); // the base sets no window property
     QCOMPARE(w.GetTitle(), QString());
-    // The default handlers do nothing.
+    // The default handlers do nothing: the window stays as it was.
     w.WhenOpen();
     w.WhenData(1, 2, "x", QVariant());
+    w.WhenClose(5);
+    QVERIFY(!w.IsOpen());
+    QVERIFY(!w.isVisible());
+    QCOMPARE(w.windowId, 0);
+    QCOMPARE(w.windowKey, QString(""));
+    QCOMPARE(w.GetTitle(), QString());
 }
 
 void tst_c_ChildWindow::closeMessageClosesBeforeSendReturns_data()

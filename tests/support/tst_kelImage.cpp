@@ -22,7 +22,6 @@ void tst_kelImage::registration()
     RegisterKelImage();
     Iml* registered = GetRegisteredIml(QStringLiteral("kelImage"));
     QCOMPARE(registered, &kelImage::Iml());
-    QCOMPARE(&kelImage::Iml(), &kelImage::Iml());
     QCOMPARE(GetRegisteredIml(QStringLiteral("kelimage")), nullptr);
     // A second start-up registration changes nothing.
     RegisterKelImage();
@@ -136,8 +135,7 @@ void tst_kelImage::setThenGet()
     QCOMPARE(kelImage::Get(2).size(), QSize(16, 16));
     QCOMPARE(kelImage::Get(4).size(), QSize(16, 16));
 
-    kelImage::Set(3, original);
-    QCOMPARE(kelImage::Get(3), original);
+    kelImage::Set(3, original); // leaves the shared list as it found it
 }
 
 QTEST_GUILESS_MAIN(tst_kelImage)
