@@ -210,26 +210,26 @@ private:
     void PlaceStretched()
     {
         const int width = this->width() > 0 && this->testAttribute(Qt::WA_Resized) ? this->width()
-                                                                                  : Zoom(LayoutSize().width());
-        const int left = Zoom(4);
-        const int top = Zoom(136);
-        dv___22.setGeometry(left, top, width - left - Zoom(300), Zoom(188));
+                                                                                  : ZoomX(LayoutSize().width());
+        const int left = ZoomX(4);
+        dv___22.setGeometry(left, ZoomY(136), width - left - ZoomX(300), ZoomY(188));
     }
 
     // Place and size are zoomed each on its own, so every item keeps its
-    // zoomed size (rows of equal height stay equal at any zoom).
+    // zoomed size (rows of equal height stay equal at any zoom); across by
+    // the horizontal zoom, down by the vertical one.
     void Place(QWidget& w, const char* id, int x, int cx, int y, int cy)
     {
         w.setObjectName(QLatin1String(id));
         w.setParent(this);
-        w.setGeometry(Zoom(x), Zoom(y), Zoom(cx), Zoom(cy));
+        w.setGeometry(Zoom(QRect(x, y, cx, cy)));
     }
 
-    // "bold h": the standard font at h units times the zoom, bold.
+    // "bold h": the standard font at h units times the vertical zoom, bold.
     static QFont BoldFont(int height)
     {
         QFont f = QApplication::font();
-        f.setPixelSize(Zoom(height));
+        f.setPixelSize(ZoomY(height));
         f.setBold(true);
         return f;
     }

@@ -42,8 +42,8 @@ private:
     {
         const int cx = this->width();
         const int cy = this->height();
-        data.setGeometry(Zoom(4), Zoom(4), cx - Zoom(4) - Zoom(4), cy - Zoom(4) - Zoom(28));
-        pbSave.setGeometry(Zoom(8), cy - Zoom(4) - Zoom(20), Zoom(56), Zoom(20));
-        pbClear.setGeometry(cx - Zoom(4) - Zoom(56), cy - Zoom(4) - Zoom(20), Zoom(56), Zoom(20));
+        data.setGeometry(ZoomX(4), ZoomY(4), cx - ZoomX(4) - ZoomX(4), cy - ZoomY(4) - ZoomY(28));
+        pbSave.setGeometry(ZoomX(8), cy - ZoomY(4) - ZoomY(20), ZoomX(56), ZoomY(20));
+        pbClear.setGeometry(cx - ZoomX(4) - ZoomX(56), cy - ZoomY(4) - ZoomY(20), ZoomX(56), ZoomY(20));
     }
 };

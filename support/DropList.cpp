@@ -1,6 +1,8 @@
 #include "DropList.h"
 
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 DropList::DropList(QWidget* parent)
     : QComboBox(parent)
@@ -38,4 +40,23 @@ void DropList::ShowValue()
 {
     const QSignalBlocker block(this);
     setCurrentIndex(value.isValid() ? findData(value) : -1);
+}
+
+void DropList::paintEvent(QPaintEvent* e)
+{
+    const QVariant font = currentIndex() >= 0 ? itemData(currentIndex(), Qt::FontRole) : QVariant();
+    if (font.typeId() != QMetaType::QFont) {
+        QComboBox::paintEvent(e);
+        return;
+    }
+    // The combo box's own painting, with the entry's font for its text.
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+    const QFont f = font.value<QFont>().resolve(this->font());
+    painter.setFont(f);
+    opt.fontMetrics = QFontMetrics(f);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
 }

@@ -19,6 +19,11 @@ public:
     void SetData(const QVariant& key);
     QVariant GetData() const { return value; }
 
+protected:
+    // Closed, the list shows its chosen entry as the open list does: in the
+    // entry's own font where it has one.
+    void paintEvent(QPaintEvent* e) override;
+
 private:
     void ShowValue();
 

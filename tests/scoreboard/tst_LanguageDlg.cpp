@@ -95,20 +95,25 @@ void tst_LanguageDlg::shownInEnglishBeforeAnyChoice()
 
 void tst_LanguageDlg::geometry_data()
 {
-    QTest::addColumn<double>("zoom");
-    QTest::newRow("design") << 1.0;
-    QTest::newRow("zoom 2") << 2.0;
+    QTest::addColumn<double>("across");
+    QTest::addColumn<double>("down");
+    QTest::newRow("design") << 1.0 << 1.0;
+    QTest::newRow("zoom 2") << 2.0 << 2.0;
+    QTest::newRow("1.25 across, 1 down") << 1.25 << 1.0;
 }
 
 void tst_LanguageDlg::geometry()
 {
-    QFETCH(double, zoom);
-    SetLayoutZoomForTest(zoom);
+    QFETCH(double, across);
+    QFETCH(double, down);
+    SetLayoutZoomForTest(across, down);
     LanguageDlg dlg(context);
-    auto z = [zoom](int x, int y, int w, int h) {
-        return QRect(int(x * zoom), int(y * zoom), int(w * zoom), int(h * zoom));
+    auto z = [across, down](int x, int y, int w, int h) {
+        return QRect(int(x * across), int(y * down), int(w * across), int(h * down));
     };
-    QCOMPARE(dlg.size(), QSize(int(232 * zoom), int(64 * zoom)));
+    const QSize size(int(232 * across), int(64 * down));
+    QCOMPARE(dlg.size(), size);
+    QCOMPARE(dlg.minimumSize(), size);
     QCOMPARE(dlg.lang.geometry(), z(8, 8, 216, 19));
     QCOMPARE(dlg.pbok.geometry(), z(168, 36, 56, 20));
     QCOMPARE(dlg.lang.parentWidget(), &dlg);

@@ -24,6 +24,7 @@ private slots:
     void edgesAtZoom1();
     void fontsAndAlignment();
     void limits();
+    void zoomScalesEverything_data();
     void zoomScalesEverything();
     void textsLookedUpWhenApplied();
 };
@@ -142,15 +143,16 @@ void tst_WithControlPanel::items()
     QCOMPARE(TextOf(w), text);
     QVERIFY(!w->isHidden());
 
-    // At a zoom that rounds, place and size are each the zoomed units: an
-    // item keeps its own zoomed width and height wherever it stands.
-    SetLayoutZoomForTest(16.0 / 13);
+    // At zooms that round, and differ across and down, place and size are
+    // each the zoomed units: an item keeps its own zoomed width and height
+    // wherever it stands.
+    SetLayoutZoomForTest(17.0 / 13, 16.0 / 13);
     Panel zoomed;
     auto* z = zoomed.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
     QVERIFY(z);
     const QRect expected = name == "dv___22"
-                               ? QRect(Zoom(4), Zoom(136), Zoom(692) - Zoom(4) - Zoom(300), Zoom(188))
-                               : QRect(Zoom(rect.x()), Zoom(rect.y()), Zoom(rect.width()), Zoom(rect.height()));
+                               ? QRect(ZoomX(4), ZoomY(136), ZoomX(692) - ZoomX(4) - ZoomX(300), ZoomY(188))
+                               : QRect(ZoomX(rect.x()), ZoomY(rect.y()), ZoomX(rect.width()), ZoomY(rect.height()));
     QCOMPARE(z->geometry(), expected);
 }
 
@@ -239,14 +241,39 @@ void tst_WithControlPanel::limits()
     QCOMPARE(p.sizeNameL.orientation(), Qt::Horizontal);
 }
 
+void tst_WithControlPanel::zoomScalesEverything_data()
+{
+    QTest::addColumn<double>("across");
+    QTest::addColumn<double>("down");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("pbRDec");
+    QTest::addColumn<QRect>("fontBox");
+    QTest::addColumn<int>("clockFont");
+    QTest::newRow("2 both ways") << 2.0 << 2.0 << QSize(1384, 960) << QRect(1264, 712, 112, 48)
+                                 << QRect(8, 272, 1384 - 8 - 600, 376) << 136;
+    // A font wider than it is high: only x and widths grow.
+    QTest::newRow("1.25 across, 1 down") << 1.25 << 1.0 << QSize(865, 480) << QRect(790, 356, 70, 24)
+                                         << QRect(5, 136, 865 - 5 - 375, 188) << 68;
+    // Heights and font heights follow the vertical zoom alone.
+    QTest::newRow("1 across, 1.5 down") << 1.0 << 1.5 << QSize(692, 720) << QRect(632, 534, 56, 36)
+                                        << QRect(4, 204, 692 - 4 - 300, 282) << 102;
+}
+
 void tst_WithControlPanel::zoomScalesEverything()
 {
-    SetLayoutZoomForTest(2);
+    QFETCH(double, across);
+    QFETCH(double, down);
+    QFETCH(QSize, size);
+    QFETCH(QRect, pbRDec);
+    QFETCH(QRect, fontBox);
+    QFETCH(int, clockFont);
+    SetLayoutZoomForTest(across, down);
     Panel p;
-    QCOMPARE(p.size(), QSize(1384, 960));
-    QCOMPARE(p.pbRDec.geometry(), QRect(1264, 712, 112, 48));
-    QCOMPARE(p.dv___22.geometry(), QRect(8, 272, 1384 - 8 - 600, 376));
-    QCOMPARE(p.lClock.font().pixelSize(), 136);
+    QCOMPARE(p.size(), size);
+    QCOMPARE(p.minimumSize(), size);
+    QCOMPARE(p.pbRDec.geometry(), pbRDec);
+    QCOMPARE(p.dv___22.geometry(), fontBox);
+    QCOMPARE(p.lClock.font().pixelSize(), clockFont);
 }
 
 void tst_WithControlPanel::textsLookedUpWhenApplied()

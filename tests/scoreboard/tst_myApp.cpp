@@ -59,9 +59,10 @@ void tst_myApp::construction()
 
 void tst_myApp::previewsCoverLayoutLabels()
 {
-    for (double zoom : {1.0, 2.0, 16.0 / 13}) {
+    const QPair<double, double> zooms[] = {{1.0, 1.0}, {2.0, 2.0}, {16.0 / 13, 16.0 / 13}, {1.25, 1.0}};
+    for (const auto& [across, down] : zooms) {
         PanelFixture fx;
-        SetLayoutZoomForTest(zoom);
+        SetLayoutZoomForTest(across, down);
         myApp app;
         const QList<QPair<ColorLabel*, QLabel*>> covers = {
             {&app.clNameL, &app.lNameL},     {&app.clNameR, &app.lNameR},     {&app.clScoreL, &app.lScoreL},
@@ -83,7 +84,7 @@ void tst_myApp::previewsCoverLayoutLabels()
             QCOMPARE(kids.indexOf(preview), aboutAt + 1 + i);
         }
         QVERIFY(!app.dv___54.isHidden());
-        QCOMPARE(app.lClock.geometry(), QRect(Zoom(400), Zoom(132), Zoom(288), Zoom(64)));
+        QCOMPARE(app.lClock.geometry(), Zoom(QRect(400, 132, 288, 64)));
 
         // An opaque preview paints its own grey until a colour is set.
         app.show();

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -11,6 +12,8 @@ private slots:
     void valueWithoutEntryIsKept();
     void addKeepsShowingTheValue();
     void operatorChoiceTakesTheKey();
+    void closedShowsChosenEntryInItsFont_data();
+    void closedShowsChosenEntryInItsFont();
 };
 
 void tst_DropList::valueWithoutEntryIsKept()
@@ -60,6 +63,55 @@ void tst_DropList::operatorChoiceTakesTheKey()
     // The value is taken before any other receiver runs.
     QCOMPARE(seen, QByteArray("B"));
     QCOMPARE(l.GetData().toByteArray(), QByteArray("B"));
+}
+
+// A face list's entries: the standard font, and a face of its own.
+static QFont Face()
+{
+    QFont f = QApplication::font();
+    f.setFamilies({QStringLiteral("DejaVu Serif")});
+    f.setBold(true);
+    return f;
+}
+
+void tst_DropList::closedShowsChosenEntryInItsFont_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QFont>("font");
+    QTest::newRow("entry in a face") << QByteArray("Serif") << QStringLiteral("08:08 DejaVu Serif") << Face();
+    QTest::newRow("entry without a font") << QByteArray("Plain") << QStringLiteral("08:08 Plain")
+                                          << QApplication::font();
+    QTest::newRow("value without an entry") << QByteArray("Missing") << QString() << QApplication::font();
+}
+
+void tst_DropList::closedShowsChosenEntryInItsFont()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(QString, text);
+    QFETCH(QFont, font);
+    DropList l;
+    l.Add(QByteArray("Plain"), QStringLiteral("08:08 Plain"));
+    l.Add(QByteArray("Serif"), QStringLiteral("08:08 DejaVu Serif"), Face());
+    l.SetData(key);
+    l.resize(200, 24);
+    QCOMPARE(l.currentText(), text);
+
+    // What a plain combo box in the entry's font shows.
+    QComboBox shown;
+    if (!text.isEmpty())
+        shown.addItem(text);
+    shown.setFont(font);
+    shown.resize(l.size());
+    QCOMPARE(l.grab().toImage(), shown.grab().toImage());
+
+    // The face is told apart from the standard font on screen.
+    if (font != QApplication::font()) {
+        QComboBox standard;
+        standard.addItem(text);
+        standard.resize(l.size());
+        QVERIFY(l.grab().toImage() != standard.grab().toImage());
+    }
 }
 
 QTEST_MAIN(tst_DropList)
