@@ -21,8 +21,6 @@
 # Screenshots go to $TALLIX_ARTIFACTS when it is set, the control panel in
 # each language among them (e2e-panel-en.png, e2e-panel-zh-tw.png,
 # e2e-panel-zh-cn.png).
-# TALLIX_E2E_CHINESE_BUTTONS=1 also requires the Chinese quit question's
-# buttons to read 是 and 否 rather than Yes and No.
 set -uo pipefail
 
 bin=${1:?usage: operator_session.sh PATH-TO-TALLIX}
@@ -36,7 +34,6 @@ for lang in eng chi_tra chi_sim; do
 done
 # shellcheck source=lib/ocr.bash
 source "$(dirname "$0")/lib/ocr.bash"
-chinese_buttons=${TALLIX_E2E_CHINESE_BUTTONS:-0}
 
 work=$(mktemp -d /tmp/tallix-e2e.XXXXXX)
 chmod 700 "$work"
@@ -623,9 +620,8 @@ while in_time "$end"; do
   sleep 0.3
 done
 [[ $clock == 15:00 ]] || fail "run2: the clock window reads \"$clock\", not the stored 15-minute game"
-# No game: one question.
-if [[ $chinese_buttons == 1 ]]; then buttons=zh; else buttons=-; fi
-quit_app run2 "$panel" chi_tra "$buttons" "您確定要退出此應用程序嗎？"
+# No game: one question, with Chinese buttons.
+quit_app run2 "$panel" chi_tra zh "您確定要退出此應用程序嗎？"
 # Loaded at start and stored again unchanged: still the 15-minute game.
 cmp -s "$cfg" "$work/run1.cfg" || fail "run2: tallix.cfg changed: the settings of run 1 were not loaded"
 log "run2: settings of run 1 loaded and kept"
