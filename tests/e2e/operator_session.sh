@@ -34,6 +34,8 @@ for lang in eng chi_tra chi_sim; do
 done
 # shellcheck source=lib/ocr.bash
 source "$(dirname "$0")/lib/ocr.bash"
+# shellcheck source=lib/xsession.bash
+source "$(dirname "$0")/lib/xsession.bash"
 
 work=$(mktemp -d /tmp/tallix-e2e.XXXXXX)
 chmod 700 "$work"
@@ -43,16 +45,6 @@ cfg=$work/tallix.cfg
 
 xvfb_pid="" wm_pid="" app_pid="" watchdog_pid=""
 stage="starting"
-
-stop_pid() { # pid: TERM, then KILL if it lingers
-  local pid=$1
-  [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null || return 0
-  kill "$pid" 2>/dev/null
-  for _ in $(seq 1 30); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$pid" 2>/dev/null && kill -9 "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-  return 0
-}
 
 cleanup() {
   stop_pid "$watchdog_pid"
@@ -120,21 +112,7 @@ fail() {
 
 # ---- X server and window manager -------------------------------------------
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 1 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || fail "Xvfb did not start"
-export DISPLAY=":$(head -1 "$work/display")"
-export XDG_RUNTIME_DIR=$work/runtime
-export QT_QPA_PLATFORM=xcb
-unset QT_LOGGING_RULES
-
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 1 100); do x wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-x wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+start_x_session "$work" || fail "$x_error"
 log "X server $DISPLAY with openbox"
 
 # ---- helpers on the running program -----------------------------------------

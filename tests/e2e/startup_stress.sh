@@ -14,21 +14,15 @@ for tool in Xvfb openbox xdotool wmctrl xwininfo; do
   command -v "$tool" >/dev/null || { echo "stress: $tool is not installed (scripts/install-deps --tests)" >&2; exit 1; }
 done
 
+# shellcheck source=lib/xsession.bash
+source "$(dirname "$0")/lib/xsession.bash"
+
 work=$(mktemp -d /tmp/tallix-stress.XXXXXX)
 chmod 700 "$work"
 mkdir -m 700 "$work/runtime"
 cp "$bin" "$work/tallix"
 xvfb_pid="" wm_pid="" app_pid=""
 
-stop_pid() { # pid: TERM, then KILL if it lingers
-  local pid=$1
-  [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null || return 0
-  kill "$pid" 2>/dev/null
-  for _ in $(seq 1 30); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$pid" 2>/dev/null && kill -9 "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-  return 0
-}
 cleanup() {
   stop_pid "$app_pid"
   stop_pid "$wm_pid"
@@ -57,20 +51,7 @@ fail() {
   exit 1
 }
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 1 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || fail "Xvfb did not start"
-export DISPLAY=":$(head -1 "$work/display")"
-export XDG_RUNTIME_DIR=$work/runtime
-export QT_QPA_PLATFORM=xcb
-unset QT_LOGGING_RULES
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 1 100); do x wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-x wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+start_x_session "$work" || fail "$x_error"
 
 # Id of the program's window with exactly this title, as the window manager
 # lists it (empty when there is none).

@@ -1,0 +1,39 @@
+# Shared by the end-to-end scripts: stopping what they started, and an X
+# server with a window manager of their own.
+
+stop_pid() { # pid: TERM, then KILL if it lingers
+  local pid=$1
+  [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null || return 0
+  kill "$pid" 2>/dev/null
+  for _ in $(seq 1 30); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && kill -9 "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  return 0
+}
+
+# Starts Xvfb on a free display and openbox, for programs run with their
+# runtime folder in the session's folder; sets DISPLAY, xvfb_pid and wm_pid.
+# Returns 1 with the reason in x_error when either does not come up.
+start_x_session() { # work-folder
+  local work=$1
+  x_error=""
+  # No reset: by default the X server resets when its last client leaves, and
+  # a client that connects meanwhile is refused. The first `wmctrl -m` below
+  # can come and go before openbox has connected, which then failed to start
+  # in about one session in a hundred on a busy machine.
+  exec 3>"$work/display"
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  exec 3>&-
+  for _ in $(seq 1 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+  [[ -s $work/display ]] || { x_error="Xvfb did not start"; return 1; }
+  export DISPLAY=":$(head -1 "$work/display")"
+  export XDG_RUNTIME_DIR=$work/runtime
+  export QT_QPA_PLATFORM=xcb
+  unset QT_LOGGING_RULES
+
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 1 100); do timeout 10 wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+  timeout 10 wmctrl -m >/dev/null 2>&1 || { x_error="openbox did not start"; return 1; }
+}
