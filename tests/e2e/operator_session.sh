@@ -123,8 +123,12 @@ fail() {
 
 # ---- X server and window manager -------------------------------------------
 
+# No reset: by default the X server resets when its last client leaves, and
+# a client that connects meanwhile is refused. The first `wmctrl -m` below
+# can come and go before openbox has connected, which then failed to start
+# in about one session in a hundred on a busy machine.
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec 3>&-
 for _ in $(seq 1 100); do [[ -s $work/display ]] && break; sleep 0.1; done
