@@ -6,7 +6,7 @@
 
 class QEventLoop;
 
-// The framework's top-level window on a QWidget with Qt::Window.
+// A top-level window on a QWidget with Qt::Window.
 // OpenMain shows it without a parent; Run runs a local event loop (modal to
 // the application when asked) that Close ends, leaving the window open;
 // Close of a window that runs no loop closes (hides) it. A close request from
