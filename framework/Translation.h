@@ -61,7 +61,7 @@ QString t_(const char* key);
 QString GetLngString(int lang, const char* key);
 
 // Qt's own translations of its standard dialogs (file and colour choosers,
-// standard buttons), our stand-in for the framework's own tables: installed
+// standard buttons), beside the tables above: installed
 // on the application for a language other than English, removed for English.
 // False when that language has no such file (the dialogs stay English).
 bool LoadFrameworkTranslations(int lang);

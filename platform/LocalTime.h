@@ -1,6 +1,6 @@
 #pragma once
 
-// The system's local time with its milliseconds, as the Win32 call gives it.
+// The system's local time with its milliseconds, field by field.
 struct LocalSystemTime {
     int year = 0;
     int month = 0;

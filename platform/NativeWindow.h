@@ -8,7 +8,7 @@
 class QWidget;
 
 // Native window handles and window messages for this process's top-level
-// windows, in the shape the library's Win32 calls had.
+// windows, which the support library addresses by number.
 //
 // A handle is a non-zero 32-bit number handed out once per top-level window
 // (a widget without a parent window) whose native window exists; it is never
