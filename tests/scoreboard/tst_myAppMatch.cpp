@@ -14,6 +14,8 @@ private slots:
     void resetRestoresMatch();
     void changeEndSwapsScores();
     void countStartRestartsFromFullLength();
+    void startAfterTimeUpStopsTheBlink_data();
+    void startAfterTimeUpStopsTheBlink();
     void scores_data();
     void scores();
     void logLinesByteForByte();
@@ -357,6 +359,68 @@ void tst_myAppMatch::countStartRestartsFromFullLength()
     QCOMPARE(app->counterL->elapsedTicks, 0);
     QCOMPARE(app->counterL->lblCount.GetText(), QString("60"));
     QCOMPARE(app->clCountL.GetText(), QString("60"));
+}
+
+void tst_myAppMatch::startAfterTimeUpStopsTheBlink_data()
+{
+    QTest::addColumn<QString>("clock");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("pause");
+    QTest::addColumn<QString>("fullText");
+    QTest::newRow("game clock") << "game" << "start" << "pause" << "12:00";
+    QTest::newRow("left attack clock") << "left" << "lstart" << "lpause" << "60";
+    QTest::newRow("right attack clock") << "right" << "rstart" << "rpause" << "60";
+}
+
+// Start after a time-up, with no Reset between: the blink stops with the
+// blinking label and its preview shown, and only the tick runs, so that a
+// Pause cannot freeze them hidden.
+void tst_myAppMatch::startAfterTimeUpStopsTheBlink()
+{
+    QFETCH(QString, clock);
+    QFETCH(QString, start);
+    QFETCH(QString, pause);
+    QFETCH(QString, fullText);
+    PanelFixture fx;
+    auto app = fx.Open();
+    QObject* window = nullptr;
+    ColorLabel* display = nullptr;
+    ColorLabel* blinking = nullptr;
+    ColorLabel* blinkingPreview = nullptr;
+    std::function<void()> blinkStep;
+    if (clock == "game") {
+        ClockDisplayDlg* c = app->clockDlg;
+        window = c;
+        display = &c->lblTime;
+        blinking = &c->lblTime;
+        blinkingPreview = c->timePreview;
+        blinkStep = [c] { c->OnBlink(); };
+    } else {
+        CounterDlg* c = clock == "left" ? app->counterL : app->counterR;
+        window = c;
+        display = &c->lblCount;
+        blinking = &c->lblName;
+        blinkingPreview = c->namePreview;
+        blinkStep = [c] { c->OnBlink(); };
+    }
+    QVERIFY(blinkingPreview);
+
+    Do(*app, start);
+    Do(*app, clock == "game" ? "gameup" : "attackup");
+    QCOMPARE(TimeCallbackDelays(window, 0), QList<int>{-250});
+    blinkStep(); // the first step hides
+    QVERIFY(blinking->isHidden() && blinkingPreview->isHidden());
+
+    Do(*app, start);
+    QCOMPARE(TimeCallbackDelays(window, 0), QList<int>{-100}); // the tick alone
+    QVERIFY(!blinking->isHidden());
+    QVERIFY(!blinkingPreview->isHidden());
+    QCOMPARE(display->GetText(), fullText);
+
+    Do(*app, pause);
+    QCOMPARE(CountTimeCallbacks(window, 0), 0);
+    QVERIFY(!blinking->isHidden());
+    QVERIFY(!blinkingPreview->isHidden());
 }
 
 void tst_myAppMatch::scores_data()
