@@ -1,4 +1,6 @@
+#include <QDateTime>
 #include <QTest>
+#include <QTimeZone>
 
 #include "PanelFixture.h"
 
@@ -19,6 +21,7 @@ private slots:
     void scores_data();
     void scores();
     void logLinesByteForByte();
+    void logStampIsLocalTime();
     void lockTexts_data();
     void lockTexts();
     void quit_data();
@@ -469,6 +472,28 @@ void tst_myAppMatch::logLinesByteForByte()
     const QByteArray expected = "2019-06-01 14:00:00 'Dragons' vs 'Lions\n\rCaps' Start\n\r"
                                 "2019-06-01 14:03:19 'Lions\n\rCaps' Score 1 on 10:41\n\r";
     QCOMPARE(app->logWindow->GetLog().toUtf8(), expected);
+}
+
+// The panel's own clock, not the fixture's: the stamp is the local time of
+// the start, to the second. Run away from UTC (TZ), a UTC stamp is hours off.
+void tst_myAppMatch::logStampIsLocalTime()
+{
+    const QByteArray tz = qgetenv("TZ");
+    if (!tz.isEmpty())
+        QVERIFY2(QTimeZone(tz).isValid(), "no time zone data for TZ: the stamps would be checked at UTC");
+    PanelFixture fx;
+    myApp app;
+    app.OpenMain();
+    app.Setup();
+    const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    const QString before = QDateTime::currentDateTime().toString(format);
+    app.GameAction(CA_START);
+    const QString after = QDateTime::currentDateTime().toString(format);
+    const QString log = app.logWindow->GetLog();
+    const QString stamp = log.left(format.size());
+    QCOMPARE(log.mid(stamp.size()), " 'Left' vs 'Right' Start" + LB);
+    // Fixed-width texts: their order is the order of the times.
+    QVERIFY2(before <= stamp && stamp <= after, qPrintable(before + " / " + stamp + " / " + after));
 }
 
 void tst_myAppMatch::lockTexts_data()
