@@ -1,9 +1,15 @@
+#include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
+#include <QTimer>
 
 #include "FileChooser.h"
 #include "LayoutZoom.h"
@@ -19,6 +25,18 @@ QByteArray ReadAll(const QString& path)
     if (!f.open(QIODevice::ReadOnly))
         return "<missing>";
     return f.readAll();
+}
+
+// The file dialog on screen, if one is open.
+QFileDialog* OpenFileDialog()
+{
+    if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+        return d;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows)
+        if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
+            return d;
+    return nullptr;
 }
 
 } // namespace
@@ -37,6 +55,7 @@ private slots:
     void saveWritesExactBytes();
     void saveReplacesOldContent();
     void saveCancelledWritesNothing();
+    void saveOpensSaveDialog();
     void saveFailingWarnsAndKeepsLog_data();
     void saveFailingWarnsAndKeepsLog();
     void clearAsks_data();
@@ -203,6 +222,67 @@ void tst_logDlg::saveCancelledWritesNothing()
     FileChooserScript::QueueAnswer(QString());
     w.SaveLog();
     QCOMPARE(FileChooserScript::Taken().size(), 1);
+    QVERIFY(PromptScript::Taken().isEmpty());
+    QCOMPARE(w.GetLog(), QString("E1\n\r"));
+}
+
+// The real dialog, not the script: a save dialog over the log window that
+// takes a new name and offers log files. Offscreen it is Qt's own dialog.
+void tst_logDlg::saveOpensSaveDialog()
+{
+    FileChooserScript::End();
+    // The new name goes in a folder of its own, where nothing may be written.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    // The dialog keeps its last folder in Qt's settings: the test's own.
+    QStandardPaths::setTestModeEnabled(true);
+    const auto restore = qScopeGuard([] { QStandardPaths::setTestModeEnabled(false); });
+
+    logDlg w(nullptr);
+    w.AddLog("E1\n\r");
+    bool found = false;
+    QWidget* parent = nullptr;
+    QString title;
+    QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
+    QFileDialog::FileMode fileMode = QFileDialog::ExistingFiles;
+    QStringList nameFilters;
+    QTimer poll;
+    poll.setInterval(20);
+    int attempts = 0;
+    connect(&poll, &QTimer::timeout, [&] {
+        QFileDialog* d = OpenFileDialog();
+        if (!d) {
+            if (++attempts < 1000)
+                return;
+            // Something else is open (a native dialog?): close it.
+            poll.stop();
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+            return;
+        }
+        poll.stop();
+        found = true;
+        parent = d->parentWidget();
+        title = d->windowTitle();
+        acceptMode = d->acceptMode();
+        fileMode = d->fileMode();
+        nameFilters = d->nameFilters();
+        // A new name typed, then Cancel.
+        d->selectFile(folder.filePath("new.txt"));
+        d->reject();
+    });
+    poll.start();
+    w.SaveLog();
+    poll.stop();
+
+    QVERIFY2(found, "no file dialog opened");
+    QCOMPARE(parent, &w);
+    QCOMPARE(title, QString("Save Log"));
+    QCOMPARE(acceptMode, QFileDialog::AcceptSave);
+    QCOMPARE(fileMode, QFileDialog::AnyFile);
+    QCOMPARE(nameFilters, QStringList{"Log File (*.txt)"});
+    QVERIFY(OpenFileDialog() == nullptr);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     QVERIFY(PromptScript::Taken().isEmpty());
     QCOMPARE(w.GetLog(), QString("E1\n\r"));
 }

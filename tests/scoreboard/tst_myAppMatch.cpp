@@ -1,4 +1,6 @@
+#include <QDateTime>
 #include <QTest>
+#include <QTimeZone>
 
 #include "PanelFixture.h"
 
@@ -14,9 +16,12 @@ private slots:
     void resetRestoresMatch();
     void changeEndSwapsScores();
     void countStartRestartsFromFullLength();
+    void startAfterTimeUpStopsTheBlink_data();
+    void startAfterTimeUpStopsTheBlink();
     void scores_data();
     void scores();
     void logLinesByteForByte();
+    void logStampIsLocalTime();
     void lockTexts_data();
     void lockTexts();
     void quit_data();
@@ -359,6 +364,68 @@ void tst_myAppMatch::countStartRestartsFromFullLength()
     QCOMPARE(app->clCountL.GetText(), QString("60"));
 }
 
+void tst_myAppMatch::startAfterTimeUpStopsTheBlink_data()
+{
+    QTest::addColumn<QString>("clock");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("pause");
+    QTest::addColumn<QString>("fullText");
+    QTest::newRow("game clock") << "game" << "start" << "pause" << "12:00";
+    QTest::newRow("left attack clock") << "left" << "lstart" << "lpause" << "60";
+    QTest::newRow("right attack clock") << "right" << "rstart" << "rpause" << "60";
+}
+
+// Start after a time-up, with no Reset between: the blink stops with the
+// blinking label and its preview shown, and only the tick runs, so that a
+// Pause cannot freeze them hidden.
+void tst_myAppMatch::startAfterTimeUpStopsTheBlink()
+{
+    QFETCH(QString, clock);
+    QFETCH(QString, start);
+    QFETCH(QString, pause);
+    QFETCH(QString, fullText);
+    PanelFixture fx;
+    auto app = fx.Open();
+    QObject* window = nullptr;
+    ColorLabel* display = nullptr;
+    ColorLabel* blinking = nullptr;
+    ColorLabel* blinkingPreview = nullptr;
+    std::function<void()> blinkStep;
+    if (clock == "game") {
+        ClockDisplayDlg* c = app->clockDlg;
+        window = c;
+        display = &c->lblTime;
+        blinking = &c->lblTime;
+        blinkingPreview = c->timePreview;
+        blinkStep = [c] { c->OnBlink(); };
+    } else {
+        CounterDlg* c = clock == "left" ? app->counterL : app->counterR;
+        window = c;
+        display = &c->lblCount;
+        blinking = &c->lblName;
+        blinkingPreview = c->namePreview;
+        blinkStep = [c] { c->OnBlink(); };
+    }
+    QVERIFY(blinkingPreview);
+
+    Do(*app, start);
+    Do(*app, clock == "game" ? "gameup" : "attackup");
+    QCOMPARE(TimeCallbackDelays(window, 0), QList<int>{-250});
+    blinkStep(); // the first step hides
+    QVERIFY(blinking->isHidden() && blinkingPreview->isHidden());
+
+    Do(*app, start);
+    QCOMPARE(TimeCallbackDelays(window, 0), QList<int>{-100}); // the tick alone
+    QVERIFY(!blinking->isHidden());
+    QVERIFY(!blinkingPreview->isHidden());
+    QCOMPARE(display->GetText(), fullText);
+
+    Do(*app, pause);
+    QCOMPARE(CountTimeCallbacks(window, 0), 0);
+    QVERIFY(!blinking->isHidden());
+    QVERIFY(!blinkingPreview->isHidden());
+}
+
 void tst_myAppMatch::scores_data()
 {
     QTest::addColumn<int>("side");
@@ -405,6 +472,28 @@ void tst_myAppMatch::logLinesByteForByte()
     const QByteArray expected = "2019-06-01 14:00:00 'Dragons' vs 'Lions\n\rCaps' Start\n\r"
                                 "2019-06-01 14:03:19 'Lions\n\rCaps' Score 1 on 10:41\n\r";
     QCOMPARE(app->logWindow->GetLog().toUtf8(), expected);
+}
+
+// The panel's own clock, not the fixture's: the stamp is the local time of
+// the start, to the second. Run away from UTC (TZ), a UTC stamp is hours off.
+void tst_myAppMatch::logStampIsLocalTime()
+{
+    const QByteArray tz = qgetenv("TZ");
+    if (!tz.isEmpty())
+        QVERIFY2(QTimeZone(tz).isValid(), "no time zone data for TZ: the stamps would be checked at UTC");
+    PanelFixture fx;
+    myApp app;
+    app.OpenMain();
+    app.Setup();
+    const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    const QString before = QDateTime::currentDateTime().toString(format);
+    app.GameAction(CA_START);
+    const QString after = QDateTime::currentDateTime().toString(format);
+    const QString log = app.logWindow->GetLog();
+    const QString stamp = log.left(format.size());
+    QCOMPARE(log.mid(stamp.size()), " 'Left' vs 'Right' Start" + LB);
+    // Fixed-width texts: their order is the order of the times.
+    QVERIFY2(before <= stamp && stamp <= after, qPrintable(before + " / " + stamp + " / " + after));
 }
 
 void tst_myAppMatch::lockTexts_data()
