@@ -34,9 +34,20 @@ trap 'exit 1' INT TERM
 
 x() { timeout 10 "$@"; }
 
+# How long each start took to show the dialog: a busy machine shows up
+# there long before it fails a start.
+dialog_secs=()
+dialog_summary() {
+  ((${#dialog_secs[@]} > 0)) || return 0
+  printf '%s\n' "${dialog_secs[@]}" | sort -n | awk '{ t[NR] = $1; if ($1 > 5) over++ }
+    END { printf "stress: dialog shown after %.2f s (min) %.2f s (median) %.2f s (max); %d of %d after more than 5 s\n",
+      t[1], NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2, t[NR], over, NR }'
+}
+
 start=0
 fail() {
   echo "stress FAIL at start $start of $starts: $*" >&2
+  dialog_summary >&2
   if [[ -n $app_pid ]]; then
     echo "--- windows:" >&2
     x wmctrl -lp >&2
@@ -82,12 +93,13 @@ click_rel() { # id layoutW layoutH x y (a point in layout units)
   x xdotool mousemove --window "$id" $(($4 * w / $2)) $(($5 * h / $3)) click 1
 }
 
-hangs=0
 t_start=$SECONDS
 for start in $(seq 1 "$starts"); do
+  t0=$EPOCHREALTIME
   (cd "$work" && exec ./tallix) >"$work/app.log" 2>&1 &
   app_pid=$!
   dlg=$(wait_viewable "Select Language" 5) || fail "the language dialog was not mapped and viewable within 5 s"
+  dialog_secs+=("$(awk -v a="$t0" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.2f", b - a }')")
   # OK: 168 + 56/2 across, 36 + 20/2 down in the dialog's 232 x 64 layout.
   click_rel "$dlg" 232 64 196 46 || fail "the click on OK failed"
   panel=$(wait_viewable "Tallix V2.1" 10) || fail "no control panel after OK"
@@ -109,4 +121,5 @@ for start in $(seq 1 "$starts"); do
   ((rc == 0)) || fail "exit code $rc"
 done
 echo "stress: $starts of $starts starts showed the language dialog and quit with 0 ($((SECONDS - t_start)) s)"
+dialog_summary
 exit 0
