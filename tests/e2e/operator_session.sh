@@ -59,15 +59,23 @@ trap 'exit 1' INT
 # gives up at the session's deadline as well as at its own limit (a signal
 # cannot reach the script while it waits on a command substitution); the
 # watchdog is the backstop for anything else and sends TERM a little later,
-# which fails the test with the stage it stuck at.
-session_limit=240
+# which fails the test with the stage it stuck at. On a busy machine (load
+# three times the cores) a session took up to 164 s.
+session_limit=480
 deadline=$((SECONDS + session_limit))
 trap 'fail "not finished within $((session_limit + 15)) s"' TERM
 bash -c 'sleep '"$((session_limit + 15))"' & s=$!; trap "kill $s; exit 0" TERM; wait $s; kill -TERM '"$$" >/dev/null 2>&1 &
 watchdog_pid=$!
 
-# True until `end` (a value of SECONDS) or the session's deadline has come.
-in_time() { ((SECONDS < $1 && SECONDS < deadline)); }
+# Whether a poll may look again: until `end` (a value of SECONDS) has come
+# and it has looked `min_tries` times, never past the session's deadline. On a
+# busy machine one tesseract pass took up to 5 s, so a read with a time window
+# alone could get a single look; each still fails as soon as its window and
+# its tries are spent.
+min_tries=3
+again() { # tries end
+  ((SECONDS < deadline)) && (($1 < min_tries || SECONDS < $2))
+}
 
 log() {
   stage=$*
@@ -128,9 +136,12 @@ window_id() { # exact title -> id (empty when not shown)
   app_windows | awk -F '\t' -v t="$1" '$2 == t { print $1; exit }'
 }
 
+# Waits for windows that either come or never do (a hang): long waits cost a
+# working program nothing.
 wait_window() { # title [seconds] -> id
-  local title=$1 end=$((SECONDS + ${2:-20})) id=""
-  while in_time "$end"; do
+  local title=$1 end=$((SECONDS + ${2:-60})) id="" tries=0
+  while again $tries "$end"; do
+    tries=$((tries + 1))
     id=$(window_id "$title")
     [[ -n $id ]] && { echo "$id"; return 0; }
     kill -0 "$app_pid" 2>/dev/null || return 1
@@ -140,8 +151,9 @@ wait_window() { # title [seconds] -> id
 }
 
 wait_window_gone() { # title [seconds]
-  local end=$((SECONDS + ${2:-10}))
-  while in_time "$end"; do
+  local end=$((SECONDS + ${2:-30})) tries=0
+  while again $tries "$end"; do
+    tries=$((tries + 1))
     [[ -z $(window_id "$1") ]] && return 0
     sleep 0.1
   done
@@ -162,6 +174,22 @@ layout_pixels() { # id -> "W H"
   if [[ -n $min ]]; then echo "$min"; else window_size "$1"; fi
 }
 
+# Raises a window and waits until the window manager has put it on top (a busy
+# machine may take longer than a fixed pause), so that a click or a screenshot
+# lands on it and not on a window above it. A window that does not get there
+# is used as it is: what is clicked or read is checked anyway.
+raise_window() { # id
+  local id=$1 end=$((SECONDS + 10)) tries=0 top
+  x wmctrl -i -a "$id" || return 1
+  while again $tries "$end"; do
+    tries=$((tries + 1))
+    top=$(x xprop -root _NET_CLIENT_LIST_STACKING | awk -F '[ ,]+' '{ print $NF }')
+    [[ $top == 0x* ]] && ((top == id)) && break
+    sleep 0.1
+  done
+  return 0
+}
+
 # Clicks the centre of a layout item given in layout units, y measured from
 # the top or, with "bottom", from the bottom edge. Layouts zoom each axis on
 # its own: x takes the zoomed layout width over the layout width, y the
@@ -174,7 +202,7 @@ click_item() { # id layoutWidth layoutHeight x cx y cy [bottom]
   read -r px py < <(awk -v zw="$zw" -v zh="$zh" -v h="$h" -v lw="$lw" -v lh="$lh" -v x="$x" -v cx="$cx" \
     -v y="$y" -v cy="$cy" -v from="$from" \
     'BEGIN { py = (y + cy / 2) * zh / lh; if (from == "bottom") py = h - py; printf "%d %d\n", (x + cx / 2) * zw / lw, py }')
-  x wmctrl -i -a "$id" || fail "could not raise window $id to click it"
+  raise_window "$id" || fail "could not raise window $id to click it"
   sleep 0.2
   x xdotool mousemove --window "$id" "$px" "$py" click 1 || fail "the click at $px,$py in window $id failed"
   sleep 0.3
@@ -191,7 +219,7 @@ type_text() { # text to the focused window
 
 # Gives a window the keyboard focus, as a click on it would.
 focus_window() { # id
-  x wmctrl -i -a "$1" || fail "could not raise window $1"
+  raise_window "$1" || fail "could not raise window $1"
   x xdotool windowfocus --sync "$1" || fail "could not give window $1 the focus"
   sleep 0.2
 }
@@ -201,7 +229,7 @@ window_shot() { # id name -> file
   local file
   mkdir -p "$work/shots" && file=$(mktemp --suffix=.png "$work/shots/$2.XXXXXX") || return 1
   # Raised first: a window over it would be in the picture.
-  x wmctrl -i -a "$1" && sleep 0.3
+  raise_window "$1" && sleep 0.3
   x import -window "$1" "$file" 2>/dev/null && echo "$file"
 }
 
@@ -239,8 +267,9 @@ start_app() { # run-name [env assignments...]
 # Waits for the program to end; its pid stays in $ended_pid, its exit code in
 # $app_rc.
 wait_exit() { # seconds
-  local limit=$1 end=$((SECONDS + $1))
-  while in_time "$end"; do
+  local limit=$1 end=$((SECONDS + $1)) tries=0
+  while again $tries "$end"; do
+    tries=$((tries + 1))
     kill -0 "$app_pid" 2>/dev/null || break
     sleep 0.1
   done
@@ -278,7 +307,7 @@ choose_language() { # run-name downs
   fi
   screenshot "$name-language"
   click_item "$dlg" $LANG_W $LANG_H 168 56 36 20 # OK
-  wait_window_gone "Select Language" 10 || fail "$name: the language dialog stayed open after OK"
+  wait_window_gone "Select Language" 30 || fail "$name: the language dialog stayed open after OK"
 }
 
 # Control panel items, in layout units (x, width, y, height) of 692 x 480.
@@ -299,7 +328,7 @@ expect_windows() { # run-name titles...
   shift
   stage="$name: the panel's windows"
   for t in "$@"; do
-    wait_window "$t" 20 >/dev/null || fail "$name: no window titled \"$t\""
+    wait_window "$t" 60 >/dev/null || fail "$name: no window titled \"$t\""
   done
 }
 
@@ -339,11 +368,12 @@ box_reads() { # file lang question
 # question (its text, given a moment to be drawn). The box's screenshot
 # stays in $question_shot.
 check_question() { # what box-id lang question
-  local what=$1 box=$2 lang=$3 question=$4 title file="" end=$((SECONDS + 5))
+  local what=$1 box=$2 lang=$3 question=$4 title file="" end=$((SECONDS + 5)) tries=0
   title=$(app_windows | awk -F '\t' -v id="$box" '$1 == id { print $2 }')
   [[ $title == "$BOX_TITLE" ]] || fail "$what: a window \"$title\" appeared instead of the question \"$question\""
   question_read=""
-  while in_time "$end"; do
+  while again $tries "$end"; do
+    tries=$((tries + 1))
     file=$(window_shot "$box" question) && box_reads "$file" "$lang" "$question" && break
     file=""
     sleep 0.3
@@ -385,8 +415,9 @@ quit_app() { # run-name panel-id lang buttons(en|zh|-) questions...
   x wmctrl -i -c "$panel" || fail "$name: the close request to the control panel failed"
   for question in "$@"; do
     q=$((q + 1))
-    box="" end=$((SECONDS + 10))
-    while in_time "$end"; do
+    box="" end=$((SECONDS + 30)) tries=0
+    while again $tries "$end"; do
+      tries=$((tries + 1))
       box=$(app_window_ids | comm -13 <(echo "$known") - | head -1)
       [[ -n $box ]] && break
       sleep 0.1
@@ -399,18 +430,19 @@ quit_app() { # run-name panel-id lang buttons(en|zh|-) questions...
     [[ $buttons == - ]] || check_buttons "$name: question $q of the quit" "$question_shot" "$buttons"
     focus_window "$box"
     press Return
-    end=$((SECONDS + 10))
-    while in_time "$end"; do
+    end=$((SECONDS + 30)) tries=0
+    while again $tries "$end"; do
+      tries=$((tries + 1))
       app_window_ids | grep -qx "$box" || break
       sleep 0.1
     done
     app_window_ids | grep -qx "$box" && fail "$name: question $q of the quit stayed open after Return"
   done
   # The quit closes every window of the program, then the program ends.
-  end=$((SECONDS + 20))
-  while in_time "$end" && [[ -n $(app_windows) ]]; do sleep 0.1; done
+  end=$((SECONDS + 30)) tries=0
+  while again $tries "$end" && [[ -n $(app_windows) ]]; do tries=$((tries + 1)); sleep 0.1; done
   [[ -z $(app_windows) ]] || fail "$name: windows left after the quit: $(app_windows | cut -f2 | tr '\n' ' ')"
-  wait_exit 20
+  wait_exit 30
   [[ $app_rc -eq 0 ]] || fail "$name: exit code $app_rc"
   [[ -z $(app_windows "$ended_pid") ]] || fail "$name: windows left after the program ended: $(app_windows "$ended_pid")"
 }
@@ -471,7 +503,7 @@ read_scores() { # scoreboard-title -> "LEFT RIGHT"
 
 start_app run1 LANG=C.UTF-8
 choose_language run1 0
-panel=$(wait_window "Tallix V2.1" 20) || fail "run1: no control panel \"Tallix V2.1\""
+panel=$(wait_window "Tallix V2.1" 60) || fail "run1: no control panel \"Tallix V2.1\""
 expect_windows run1 "Scoreboard" "Clock" "Left Side" "Right Side" "Logger"
 RUN1_WINDOWS=("Tallix V2.1" "Scoreboard" "Clock" "Left Side" "Right Side" "Logger")
 expect_only_windows "run1: after start-up" "${RUN1_WINDOWS[@]}"
@@ -491,6 +523,9 @@ click_item "$panel" $PANEL $OPT_LOCK_SETTINGS
 
 # A game: start it, two goals on the left, one on the right, then pause it so
 # that the clock holds still while it is read back.
+# The log's time stamps are local time. Run in a zone away from UTC (ctest
+# does), a program that wrote UTC stamps falls outside this session.
+[[ $(date +%z) == +0000 ]] && log "run1: the time zone is UTC: a UTC time stamp in the log cannot be told from local time"
 stage="run1: the game"
 first_stamp=$(date '+%F %T')
 click_item "$panel" $PANEL $PB_START
@@ -506,8 +541,9 @@ screenshot run1-game
 stage="run1: reading the audience windows"
 # The paused clock holds still: two readings 1.5 s apart agree. The program
 # may still be busy with the clicks: it has a few seconds to get there.
-end=$((SECONDS + 10)) paused_clock="" clock=""
-while in_time "$end"; do
+end=$((SECONDS + 10)) tries=0 paused_clock="" clock=""
+while again $tries "$end"; do
+  tries=$((tries + 1))
   read_us=$(now_us)
   paused_clock=$(read_clock "Clock")
   sleep 1.5
@@ -516,8 +552,9 @@ while in_time "$end"; do
 done
 [[ $clock == "$paused_clock" ]] || fail "run1: the paused game clock moved from \"$paused_clock\" to \"$clock\""
 [[ $paused_clock =~ ^1[45]:[0-5][0-9]$ ]] || fail "run1: the game clock reads \"$paused_clock\", not a time of a 15-minute game"
-end=$((SECONDS + 5)) scores=""
-while in_time "$end"; do
+end=$((SECONDS + 5)) tries=0 scores=""
+while again $tries "$end"; do
+  tries=$((tries + 1))
   scores=$(read_scores "Scoreboard")
   [[ $scores == "2 1" ]] && break
   sleep 0.3
@@ -529,15 +566,23 @@ stage="run1: saving the log"
 logger=$(window_id "Logger")
 [[ -n $logger ]] || fail "run1: no \"Logger\" window"
 click_item "$logger" $LOGGER $PB_SAVE
-savedlg=$(wait_window "Save Log" 15) || fail "run1: no \"Save Log\" file dialog"
+savedlg=$(wait_window "Save Log" 60) || fail "run1: no \"Save Log\" file dialog"
 sleep 0.5
 focus_window "$savedlg"
 type_text "$work/match.txt" 30
 press Return
-wait_window_gone "Save Log" 10 || fail "run1: the file dialog stayed open"
+wait_window_gone "Save Log" 30 || fail "run1: the file dialog stayed open"
 last_stamp=$(date '+%F %T')
 sleep 0.3
 expect_only_windows "run1: after saving the log" "${RUN1_WINDOWS[@]}"
+# The file is written once the dialog has gone, which a busy machine may take
+# a while over: four entries end in eight CRs.
+end=$((SECONDS + 30)) tries=0
+while again $tries "$end"; do
+  tries=$((tries + 1))
+  [[ -f $work/match.txt ]] && (($(tr -cd '\r' <"$work/match.txt" | wc -c) >= 8)) && break
+  sleep 0.2
+done
 [[ -f $work/match.txt ]] || fail "run1: the log was not saved"
 
 # The saved bytes: the start entry, then the goals as scored, each entry
@@ -583,7 +628,7 @@ log "run1: quit asked twice, exit 0, tallix.cfg of 120 bytes with a 15-minute ga
 
 start_app run2 LANG=zh_TW.UTF-8 LANGUAGE=zh_TW
 choose_language run2 1
-panel=$(wait_window "Tallix V2.1" 20) || fail "run2: no control panel"
+panel=$(wait_window "Tallix V2.1" 60) || fail "run2: no control panel"
 expect_windows run2 "記分牌" "時鐘" "左邊" "右邊" "日誌"
 expect_only_windows "run2: after start-up" "Tallix V2.1" "記分牌" "時鐘" "左邊" "右邊" "日誌"
 sleep 0.5
@@ -591,8 +636,9 @@ screenshot run2-traditional
 panel_shot "$panel" panel-zh-tw
 log "run2: Traditional Chinese titles shown"
 stage="run2: reading the audience windows"
-end=$((SECONDS + 5)) clock=""
-while in_time "$end"; do
+end=$((SECONDS + 5)) tries=0 clock=""
+while again $tries "$end"; do
+  tries=$((tries + 1))
   clock=$(read_clock "時鐘")
   [[ $clock == 15:00 ]] && break
   sleep 0.3
@@ -608,7 +654,7 @@ log "run2: settings of run 1 loaded and kept"
 
 start_app run3 LANG=zh_CN.UTF-8 LANGUAGE=zh_CN
 choose_language run3 2
-panel=$(wait_window "Tallix V2.1" 20) || fail "run3: no control panel"
+panel=$(wait_window "Tallix V2.1" 60) || fail "run3: no control panel"
 expect_windows run3 "记分牌" "时钟" "左边" "右边" "日志"
 expect_only_windows "run3: after start-up" "Tallix V2.1" "记分牌" "时钟" "左边" "右边" "日志"
 sleep 0.5

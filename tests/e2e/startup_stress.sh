@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real tallix binary many times in a row under Xvfb with openbox.
-# Every start must map the language dialog (viewable) within 5 s; the
+# Every start must map the language dialog (viewable) within 30 s; the
 # operator then presses OK, closes the control panel and answers its quit
 # question with Yes, and the program must exit with code 0. Fails on the first
-# start that does not, naming it.
+# start that does not, naming it, and when the whole run passes its limit.
 # Usage: startup_stress.sh PATH-TO-TALLIX [STARTS]
 set -uo pipefail
 
@@ -34,9 +34,38 @@ trap 'exit 1' INT TERM
 
 x() { timeout 10 "$@"; }
 
+# On a busy machine (load three times the cores) the dialog took up to 7 s to
+# show, and a start 8 s on average. A hang never shows the dialog, so a long
+# wait costs a working program nothing; every wait also looks at least three
+# times, however little time the machine gives this script. The whole run
+# ends inside ctest's limit, failing with what it reached: a hundred starts
+# get 21 s each on average.
+step_wait=30 min_tries=3
+run_limit=${TALLIX_STRESS_LIMIT:-2100}
+deadline=$((SECONDS + run_limit))
+
+# Whether a wait may look again: until its time is up and it has looked
+# `min_tries` times, and never past the run's deadline.
+again() { # tries end
+  ((SECONDS < deadline)) && (($1 < min_tries || SECONDS < $2))
+}
+
+# How long each start took to show the dialog: a busy machine shows up
+# there long before it fails a start.
+dialog_secs=() slowest_start=0
+dialog_summary() {
+  ((${#dialog_secs[@]} > 0)) || return 0
+  echo "stress: the slowest start took $slowest_start s from its launch to its exit"
+  printf '%s\n' "${dialog_secs[@]}" | sort -n | awk '{ t[NR] = $1; if ($1 > 5) over++ }
+    END { printf "stress: dialog shown after %.2f s (min) %.2f s (median) %.2f s (max); %d of %d after more than 5 s\n",
+      t[1], NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2, t[NR], over, NR }'
+}
+
 start=0
 fail() {
   echo "stress FAIL at start $start of $starts: $*" >&2
+  ((SECONDS >= deadline)) && echo "stress: the run's $run_limit s are up" >&2
+  dialog_summary >&2
   if [[ -n $app_pid ]]; then
     echo "--- windows:" >&2
     x wmctrl -lp >&2
@@ -60,19 +89,20 @@ window_id() { # title
     id = $1; sub(/^[^ ]+ +[^ ]+ +[^ ]+ +[^ ]+ /, ""); if ($0 == t) { print id; exit } }'
 }
 
-# Waits up to `seconds` for a window with the title, mapped and viewable.
-wait_viewable() { # title seconds -> id
-  local end=$((SECONDS * 10 + $2 * 10)) id t0=$EPOCHREALTIME
-  while :; do
+# Waits `step_wait` seconds for a window with the title, mapped and viewable.
+wait_viewable() { # title -> id
+  local end=$((SECONDS + step_wait + 1)) tries=0 id
+  while again $tries $end; do
+    tries=$((tries + 1))
     id=$(window_id "$1")
     if [[ -n $id ]] && x xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then
       echo "$id"
       return 0
     fi
     kill -0 "$app_pid" 2>/dev/null || return 1
-    awk -v a="$t0" -v b="$EPOCHREALTIME" -v s="$2" 'BEGIN { exit !(b - a < s) }' || return 1
     sleep 0.05
   done
+  return 1
 }
 
 click_rel() { # id layoutW layoutH x y (a point in layout units)
@@ -82,31 +112,36 @@ click_rel() { # id layoutW layoutH x y (a point in layout units)
   x xdotool mousemove --window "$id" $(($4 * w / $2)) $(($5 * h / $3)) click 1
 }
 
-hangs=0
 t_start=$SECONDS
 for start in $(seq 1 "$starts"); do
+  t0=$EPOCHREALTIME
   (cd "$work" && exec ./tallix) >"$work/app.log" 2>&1 &
   app_pid=$!
-  dlg=$(wait_viewable "Select Language" 5) || fail "the language dialog was not mapped and viewable within 5 s"
+  dlg=$(wait_viewable "Select Language") || fail "the language dialog was not mapped and viewable within $step_wait s"
+  dialog_secs+=("$(awk -v a="$t0" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.2f", b - a }')")
   # OK: 168 + 56/2 across, 36 + 20/2 down in the dialog's 232 x 64 layout.
   click_rel "$dlg" 232 64 196 46 || fail "the click on OK failed"
-  panel=$(wait_viewable "Tallix V2.1" 10) || fail "no control panel after OK"
+  panel=$(wait_viewable "Tallix V2.1") || fail "no control panel within $step_wait s after OK"
   x wmctrl -i -c "$panel" || fail "the close request to the panel failed"
-  question=""
-  for _ in $(seq 1 200); do
+  question="" tries=0 end=$((SECONDS + step_wait + 1))
+  while again $tries $end; do
+    tries=$((tries + 1))
     question=$(window_id "tallix") # the prompts carry the program's name
     [[ -n $question ]] && break
     sleep 0.05
   done
-  [[ -n $question ]] || fail "no quit question after closing the panel"
+  [[ -n $question ]] || fail "no quit question within $step_wait s after closing the panel"
   x xdotool windowfocus --sync "$question" 2>/dev/null
   x xdotool key Return || fail "Return on the quit question failed"
-  for _ in $(seq 1 200); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
-  kill -0 "$app_pid" 2>/dev/null && fail "tallix still running 10 s after the quit"
+  tries=0 end=$((SECONDS + step_wait + 1))
+  while again $tries $end && kill -0 "$app_pid" 2>/dev/null; do tries=$((tries + 1)); sleep 0.05; done
+  kill -0 "$app_pid" 2>/dev/null && fail "tallix still running $step_wait s after the quit"
   wait "$app_pid"
   rc=$?
   app_pid=""
   ((rc == 0)) || fail "exit code $rc"
+  slowest_start=$(awk -v a="$t0" -v b="$EPOCHREALTIME" -v m="$slowest_start" 'BEGIN { d = b - a; printf "%.1f", (d > m ? d : m) }')
 done
 echo "stress: $starts of $starts starts showed the language dialog and quit with 0 ($((SECONDS - t_start)) s)"
+dialog_summary
 exit 0

@@ -25,7 +25,8 @@ start_x_session() { # work-folder
   Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   exec 3>&-
-  for _ in $(seq 1 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+  # Either comes or never does: a busy machine gets 30 s and more.
+  for _ in $(seq 1 300); do [[ -s $work/display ]] && break; sleep 0.1; done
   [[ -s $work/display ]] || { x_error="Xvfb did not start"; return 1; }
   export DISPLAY=":$(head -1 "$work/display")"
   export XDG_RUNTIME_DIR=$work/runtime
@@ -34,6 +35,6 @@ start_x_session() { # work-folder
 
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
   wm_pid=$!
-  for _ in $(seq 1 100); do timeout 10 wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+  for _ in $(seq 1 300); do timeout 10 wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
   timeout 10 wmctrl -m >/dev/null 2>&1 || { x_error="openbox did not start"; return 1; }
 }
