@@ -67,15 +67,9 @@ trap 'fail "not finished within $((session_limit + 15)) s"' TERM
 bash -c 'sleep '"$((session_limit + 15))"' & s=$!; trap "kill $s; exit 0" TERM; wait $s; kill -TERM '"$$" >/dev/null 2>&1 &
 watchdog_pid=$!
 
-# Whether a poll may look again: until `end` (a value of SECONDS) has come
-# and it has looked `min_tries` times, never past the session's deadline. On a
-# busy machine one tesseract pass took up to 5 s, so a read with a time window
-# alone could get a single look; each still fails as soon as its window and
-# its tries are spent.
-min_tries=3
-again() { # tries end
-  ((SECONDS < deadline)) && (($1 < min_tries || SECONDS < $2))
-}
+# Polls go by `again` (lib/xsession.bash): on a busy machine one tesseract
+# pass took up to 5 s, so a read with a time window alone could get a single
+# look; each still fails as soon as its window and its tries are spent.
 
 log() {
   stage=$*

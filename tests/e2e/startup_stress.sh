@@ -40,15 +40,9 @@ x() { timeout 10 "$@"; }
 # times, however little time the machine gives this script. The whole run
 # ends inside ctest's limit, failing with what it reached: a hundred starts
 # get 21 s each on average.
-step_wait=30 min_tries=3
+step_wait=30
 run_limit=${TALLIX_STRESS_LIMIT:-2100}
 deadline=$((SECONDS + run_limit))
-
-# Whether a wait may look again: until its time is up and it has looked
-# `min_tries` times, and never past the run's deadline.
-again() { # tries end
-  ((SECONDS < deadline)) && (($1 < min_tries || SECONDS < $2))
-}
 
 # How long each start took to show the dialog: a busy machine shows up
 # there long before it fails a start.

@@ -11,6 +11,13 @@ stop_pid() { # pid: TERM, then KILL if it lingers
   return 0
 }
 
+# Whether a poll may look again: until `end` (a value of SECONDS) has come
+# and it has looked three times, however little time the machine gives the
+# script, and never past the script's `deadline`.
+again() { # tries end
+  ((SECONDS < deadline)) && (($1 < 3 || SECONDS < $2))
+}
+
 # Starts Xvfb on a free display and openbox, for programs run with their
 # runtime folder in the session's folder; sets DISPLAY, xvfb_pid and wm_pid.
 # Returns 1 with the reason in x_error when either does not come up.
