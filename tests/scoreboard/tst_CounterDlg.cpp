@@ -14,8 +14,9 @@
 
 namespace {
 
-// The stretch of real event loop over which the tick timer's firings count.
-constexpr int Window = 1050;
+// The stretch of real event loop after the tick timer's first firing over
+// which its further firings count: nine and a half ticks.
+constexpr qint64 SpanMs = 950;
 
 // An attack clock with its previews and the team "Red" at its end.
 struct Fixture : ClockFixture<CounterDlg> {
@@ -412,27 +413,40 @@ void tst_CounterDlg::realTimerFiresEveryTick()
     dlg.countPreview = &count;
     dlg.totalTicks = 600;
     dlg.Control(CA_START);
-    // The tick timer started last in Start: the window begins with it.
-    QElapsedTimer clock;
-    clock.start();
     QList<QTimer*> timers;
     for (QTimer* t : dlg.findChildren<QTimer*>())
         if (t->isActive())
             timers.append(t);
     QCOMPARE(timers.size(), 1);
-    QList<qint64> firings;
-    connect(timers.first(), &QTimer::timeout, [&] { firings.append(clock.elapsed()); });
+    // The span starts at the first firing, not at Start: a stall between
+    // Start and here would move it against the timer's own schedule. The
+    // timer keeps that schedule, so the first firing being late brings the
+    // next ones no closer than one tick minus that lateness.
+    QElapsedTimer clock;
+    QList<qint64> firings; // ns after the first firing
     QEventLoop loop;
-    QTimer::singleShot(Window, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    connect(timers.first(), &QTimer::timeout, &loop, [&] {
+        if (clock.isValid()) {
+            firings.append(clock.nsecsElapsed());
+            return;
+        }
+        clock.start();
+        QTimer::singleShot(SpanMs + 50, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    });
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit); // no firing at all
     loop.exec();
-    // Only firings inside the window count. A timer of 100 ms fires at most 10
-    // times in it, one of 200 ms at most 5: at least 7 leaves a loaded machine
-    // room for three lost firings and still tells the two apart.
-    const qsizetype inWindow = std::count_if(firings.cbegin(), firings.cend(), [](qint64 t) { return t <= Window; });
+    QVERIFY2(clock.isValid(), "the tick timer never fired");
+    // A timer of 100 ms fires 9 times in the span (10 when the first firing
+    // was at least half a tick late), one of 200 ms at most 5: at least 7
+    // leaves a loaded machine room for two lost firings and still tells the
+    // two apart.
+    const qsizetype inSpan = std::count_if(firings.cbegin(), firings.cend(),
+                                           [](qint64 ns) { return ns <= SpanMs * 1000000; });
     QStringList at;
-    for (qint64 t : firings)
-        at << QString::number(t);
-    QVERIFY2(inWindow >= 7 && inWindow <= 10, qPrintable(QString("%1 firings, at ms %2").arg(inWindow).arg(at.join(' '))));
+    for (qint64 ns : firings)
+        at << QString::number(ns / 1000000);
+    QVERIFY2(inSpan >= 7 && inSpan <= 10,
+             qPrintable(QString("%1 firings, at ms %2 after the first").arg(inSpan).arg(at.join(' '))));
 
     dlg.Control(CA_PAUSE);
     const int paused = dlg.elapsedTicks;
