@@ -14,9 +14,14 @@
 
 namespace {
 
-// The stretch of real event loop after the tick timer's first firing over
+// The stretch of real event loop after one of the tick timer's firings over
 // which its further firings count: nine and a half ticks.
-constexpr qint64 SpanMs = 950;
+constexpr qint64 SpanNs = 950'000'000;
+// A gap this long between the beats of a 10 ms timer means the process did
+// not run (a loaded machine): shorter than a tick, so that no firing of the
+// tick timer was lost or bunched in a span without one.
+constexpr qint64 StallNs = 80'000'000;
+constexpr qint64 TickNs = 100'000'000;
 
 // An attack clock with its previews and the team "Red" at its end.
 struct Fixture : ClockFixture<CounterDlg> {
@@ -418,35 +423,59 @@ void tst_CounterDlg::realTimerFiresEveryTick()
         if (t->isActive())
             timers.append(t);
     QCOMPARE(timers.size(), 1);
-    // The span starts at the first firing, not at Start: a stall between
-    // Start and here would move it against the timer's own schedule. The
-    // timer keeps that schedule, so the first firing being late brings the
-    // next ones no closer than one tick minus that lateness.
+    // A span starts at a firing, not at Start: a stall between Start and
+    // here would move it against the timer's own schedule. The timer keeps
+    // that schedule, so a late firing brings the next ones no closer than
+    // one tick minus that lateness. A span the process did not run through
+    // says nothing about the timer: the next firing starts another, for up
+    // to 30 s.
     QElapsedTimer clock;
-    QList<qint64> firings; // ns after the first firing
+    clock.start();
+    QList<qint64> firings, beats; // ns on clock
+    QTimer heartbeat;
+    heartbeat.setTimerType(Qt::PreciseTimer);
+    heartbeat.setInterval(10);
+    connect(&heartbeat, &QTimer::timeout, [&] { beats.append(clock.nsecsElapsed()); });
+    // Every beat gap from a tick before the span's start to its end is short.
+    const auto ranThrough = [&beats](qint64 from, qint64 to) {
+        for (qsizetype j = 1; j < beats.size(); ++j)
+            if (beats[j] >= from - TickNs && beats[j - 1] <= to && beats[j] - beats[j - 1] > StallNs)
+                return false;
+        return true;
+    };
     QEventLoop loop;
+    qsizetype chosen = -1, next = 0;
     connect(timers.first(), &QTimer::timeout, &loop, [&] {
-        if (clock.isValid()) {
-            firings.append(clock.nsecsElapsed());
-            return;
+        firings.append(clock.nsecsElapsed());
+        for (; next < firings.size(); ++next) {
+            const qint64 end = firings[next] + SpanNs;
+            if (beats.isEmpty() || beats.last() <= end)
+                return; // not over yet
+            if (ranThrough(firings[next], end)) {
+                chosen = next;
+                loop.quit();
+                return;
+            }
         }
-        clock.start();
-        QTimer::singleShot(SpanMs + 50, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     });
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit); // no firing at all
+    heartbeat.start();
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
     loop.exec();
-    QVERIFY2(clock.isValid(), "the tick timer never fired");
-    // A timer of 100 ms fires 9 times in the span (10 when the first firing
-    // was at least half a tick late), one of 200 ms at most 5: at least 7
-    // leaves a loaded machine room for two lost firings and still tells the
-    // two apart.
-    const qsizetype inSpan = std::count_if(firings.cbegin(), firings.cend(),
-                                           [](qint64 ns) { return ns <= SpanMs * 1000000; });
     QStringList at;
     for (qint64 ns : firings)
         at << QString::number(ns / 1000000);
+    QVERIFY2(chosen >= 0, qPrintable(QString("no span the process ran through; firings at ms %1").arg(at.join(' '))));
+    // A timer of 100 ms fires 9 times in the span (10 when its first firing
+    // was half a tick late), one of 200 ms at most 5: at least 7 leaves room
+    // for lateness and still tells the two apart.
+    const qint64 from = firings[chosen];
+    const qsizetype inSpan = std::count_if(firings.cbegin() + chosen + 1, firings.cend(),
+                                           [from](qint64 ns) { return ns - from <= SpanNs; });
     QVERIFY2(inSpan >= 7 && inSpan <= 10,
-             qPrintable(QString("%1 firings, at ms %2 after the first").arg(inSpan).arg(at.join(' '))));
+             qPrintable(QString("%1 firings in the span from ms %2; firings at ms %3")
+                            .arg(inSpan)
+                            .arg(from / 1000000)
+                            .arg(at.join(' '))));
 
     dlg.Control(CA_PAUSE);
     const int paused = dlg.elapsedTicks;
