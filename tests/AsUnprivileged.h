@@ -1,7 +1,9 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QByteArray>
 
+#include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 // Root ignores a folder's write permission. For the scope of this object the
@@ -12,8 +14,11 @@ class AsUnprivileged {
 public:
     AsUnprivileged()
     {
-        if (geteuid() == 0)
-            dropped = setresuid(65534, 65534, 0) == 0;
+        if (geteuid() != 0)
+            return;
+        dropped = setresuid(65534, 65534, 0) == 0;
+        if (!dropped)
+            refusal = errno;
     }
     ~AsUnprivileged()
     {
@@ -23,8 +28,18 @@ public:
     AsUnprivileged(const AsUnprivileged&) = delete;
     AsUnprivileged& operator=(const AsUnprivileged&) = delete;
 
-    bool Ok() const { return dropped || geteuid() != 0; }
+    // Why root could not become nobody: a user namespace that maps no such
+    // user (EINVAL), or no CAP_SETUID (EPERM). Empty once it did, or when it
+    // did not need to.
+    QByteArray Refused() const
+    {
+        if (!refusal)
+            return QByteArray();
+        return QByteArray("root cannot become nobody here (") + std::strerror(refusal)
+               + "), so it would ignore the folder's permissions";
+    }
 
 private:
     bool dropped = false;
+    int refusal = 0;
 };

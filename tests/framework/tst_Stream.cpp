@@ -177,7 +177,8 @@ void tst_Stream::storeReplacesOrWritesInPlace()
     bool stored = false;
     {
         AsUnprivileged user;
-        QVERIFY(user.Ok());
+        if (!user.Refused().isEmpty())
+            QSKIP(user.Refused().constData());
         // The situation itself: the folder refuses a new file (or takes
         // one), the file takes writes.
         QFile probe(dir.filePath("probe"));

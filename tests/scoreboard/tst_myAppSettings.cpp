@@ -336,7 +336,8 @@ void tst_myAppSettings::readOnlyFolderAtQuit()
         app->duration.setValue(25);
         app->ApplySetting(Durations);
         AsUnprivileged user;
-        QVERIFY(user.Ok());
+        if (!user.Refused().isEmpty())
+            QSKIP(user.Refused().constData());
         QVERIFY(!QFileInfo(fx.dir.path()).isWritable());
         QVERIFY(QFileInfo(fx.ConfigPath()).isWritable());
         Quit(*app);

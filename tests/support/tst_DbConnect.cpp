@@ -141,6 +141,8 @@ void AddShowErrorRows()
 }
 
 const char* const observerName = "tst_DbConnect_observer";
+// How long the server may take to tear down a connection the client closed.
+constexpr int TeardownMs = 10000;
 const char* const table = "tst_dbconnect_rows";
 
 } // namespace
@@ -729,8 +731,11 @@ void tst_DbConnect::releaseOnClosedSession()
     QVERIFY(!db.ReleaseLock(true));
     QVERIFY(db.lastError.isEmpty());
     ExpectNoPrompts();
-    // Closing the session gave the lock back on the server.
-    QCOMPARE(Observe(QStringLiteral("SELECT IS_FREE_LOCK('dblock_x')")).toInt(), 1);
+    // Closing the session gives the lock back on the server, once the server
+    // has torn the connection down: on a busy machine that comes a moment
+    // after the client has closed its end.
+    QTRY_COMPARE_WITH_TIMEOUT(Observe(QStringLiteral("SELECT IS_FREE_LOCK('dblock_x')")).toInt(), 1,
+                              TeardownMs);
 }
 
 void tst_DbConnect::lostSessionLockAndRelease_data()
