@@ -14,15 +14,6 @@
 
 namespace {
 
-// The stretch of real event loop after one of the tick timer's firings over
-// which its further firings count: nine and a half ticks.
-constexpr qint64 SpanNs = 950'000'000;
-// A gap this long between the beats of a 10 ms timer means the process did
-// not run (a loaded machine): shorter than a tick, so that no firing of the
-// tick timer was lost or bunched in a span without one.
-constexpr qint64 StallNs = 80'000'000;
-constexpr qint64 TickNs = 100'000'000;
-
 // An attack clock with its previews and the team "Red" at its end.
 struct Fixture : ClockFixture<CounterDlg> {
     ColorLabel namePreview{&panel};
@@ -423,59 +414,32 @@ void tst_CounterDlg::realTimerFiresEveryTick()
         if (t->isActive())
             timers.append(t);
     QCOMPARE(timers.size(), 1);
-    // A span starts at a firing, not at Start: a stall between Start and
-    // here would move it against the timer's own schedule. The timer keeps
-    // that schedule, so a late firing brings the next ones no closer than
-    // one tick minus that lateness. A span the process did not run through
-    // says nothing about the timer: the next firing starts another, for up
-    // to 30 s.
+    // The period is the median gap between firings, counted from the first
+    // firing, not from Start: a stall of a busy machine stretches a gap or
+    // two (and may shorten the next), which the median of twenty leaves out.
     QElapsedTimer clock;
-    clock.start();
-    QList<qint64> firings, beats; // ns on clock
-    QTimer heartbeat;
-    heartbeat.setTimerType(Qt::PreciseTimer);
-    heartbeat.setInterval(10);
-    connect(&heartbeat, &QTimer::timeout, [&] { beats.append(clock.nsecsElapsed()); });
-    // Every beat gap from a tick before the span's start to its end is short.
-    const auto ranThrough = [&beats](qint64 from, qint64 to) {
-        for (qsizetype j = 1; j < beats.size(); ++j)
-            if (beats[j] >= from - TickNs && beats[j - 1] <= to && beats[j] - beats[j - 1] > StallNs)
-                return false;
-        return true;
-    };
+    QList<qint64> firings; // ms after the first
     QEventLoop loop;
-    qsizetype chosen = -1, next = 0;
     connect(timers.first(), &QTimer::timeout, &loop, [&] {
-        firings.append(clock.nsecsElapsed());
-        for (; next < firings.size(); ++next) {
-            const qint64 end = firings[next] + SpanNs;
-            if (beats.isEmpty() || beats.last() <= end)
-                return; // not over yet
-            if (ranThrough(firings[next], end)) {
-                chosen = next;
-                loop.quit();
-                return;
-            }
-        }
+        if (!clock.isValid())
+            clock.start();
+        firings.append(clock.elapsed());
+        if (firings.size() == 21)
+            loop.quit();
     });
-    heartbeat.start();
     QTimer::singleShot(30000, &loop, &QEventLoop::quit);
     loop.exec();
     QStringList at;
-    for (qint64 ns : firings)
-        at << QString::number(ns / 1000000);
-    QVERIFY2(chosen >= 0, qPrintable(QString("no span the process ran through; firings at ms %1").arg(at.join(' '))));
-    // A timer of 100 ms fires 9 times in the span (10 when its first firing
-    // was half a tick late), one of 200 ms at most 5: at least 7 leaves room
-    // for lateness and still tells the two apart.
-    const qint64 from = firings[chosen];
-    const qsizetype inSpan = std::count_if(firings.cbegin() + chosen + 1, firings.cend(),
-                                           [from](qint64 ns) { return ns - from <= SpanNs; });
-    QVERIFY2(inSpan >= 7 && inSpan <= 10,
-             qPrintable(QString("%1 firings in the span from ms %2; firings at ms %3")
-                            .arg(inSpan)
-                            .arg(from / 1000000)
-                            .arg(at.join(' '))));
+    for (qint64 ms : firings)
+        at << QString::number(ms);
+    QVERIFY2(firings.size() == 21, qPrintable("firings at ms " + at.join(' ')));
+    QList<qint64> gaps;
+    for (qsizetype i = 1; i < firings.size(); ++i)
+        gaps.append(firings[i] - firings[i - 1]);
+    std::sort(gaps.begin(), gaps.end());
+    const qint64 period = (gaps[9] + gaps[10]) / 2;
+    // 100 ms, told apart from 50 or 200.
+    QVERIFY2(period >= 75 && period <= 150, qPrintable(QString("period %1 ms; firings at ms %2").arg(period).arg(at.join(' '))));
 
     dlg.Control(CA_PAUSE);
     const int paused = dlg.elapsedTicks;
