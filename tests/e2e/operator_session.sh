@@ -67,9 +67,9 @@ trap 'fail "not finished within $((session_limit + 15)) s"' TERM
 bash -c 'sleep '"$((session_limit + 15))"' & s=$!; trap "kill $s; exit 0" TERM; wait $s; kill -TERM '"$$" >/dev/null 2>&1 &
 watchdog_pid=$!
 
-# Polls go by `again` (lib/xsession.bash): on a busy machine one tesseract
-# pass took up to 5 s, so a read with a time window alone could get a single
-# look; each still fails as soon as its window and its tries are spent.
+# Every wait and read goes by `poll` (lib/xsession.bash): on a busy machine
+# one tesseract pass took up to 5 s, so a read with a time window alone could
+# get a single look; each still fails once its time and its tries are spent.
 
 log() {
   stage=$*
@@ -130,28 +130,29 @@ window_id() { # exact title -> id (empty when not shown)
   app_windows | awk -F '\t' -v t="$1" '$2 == t { print $1; exit }'
 }
 
-# Waits for windows that either come or never do (a hang): long waits cost a
-# working program nothing.
 wait_window() { # title [seconds] -> id
-  local title=$1 end=$((SECONDS + ${2:-60})) id="" tries=0
-  while again $tries "$end"; do
-    tries=$((tries + 1))
-    id=$(window_id "$title")
-    [[ -n $id ]] && { echo "$id"; return 0; }
-    kill -0 "$app_pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
+  poll "${2:-60}" 0.1 window_shown "$1"
+}
+window_shown() { # title -> id; status 2 once the program has ended
+  local id
+  id=$(window_id "$1")
+  [[ -n $id ]] && { echo "$id"; return 0; }
+  ended "$app_pid" && return 2
   return 1
 }
 
 wait_window_gone() { # title [seconds]
-  local end=$((SECONDS + ${2:-30})) tries=0
-  while again $tries "$end"; do
-    tries=$((tries + 1))
-    [[ -z $(window_id "$1") ]] && return 0
-    sleep 0.1
-  done
-  return 1
+  poll "${2:-30}" 0.1 window_gone "$1"
+}
+window_gone() { # title
+  [[ -z $(window_id "$1") ]]
+}
+
+# Reads into the variable with the command; true when it reads the text.
+reads() { # variable text command...
+  local -n read_into=$1
+  read_into=$("${@:3}")
+  [[ $read_into == "$2" ]]
 }
 
 # Width and height of a window's client area.
@@ -173,15 +174,14 @@ layout_pixels() { # id -> "W H"
 # lands on it and not on a window above it. A window that does not get there
 # is used as it is: what is clicked or read is checked anyway.
 raise_window() { # id
-  local id=$1 end=$((SECONDS + 10)) tries=0 top
-  x wmctrl -i -a "$id" || return 1
-  while again $tries "$end"; do
-    tries=$((tries + 1))
-    top=$(x xprop -root _NET_CLIENT_LIST_STACKING | awk -F '[ ,]+' '{ print $NF }')
-    [[ $top == 0x* ]] && ((top == id)) && break
-    sleep 0.1
-  done
+  x wmctrl -i -a "$1" || return 1
+  poll 10 0.1 on_top "$1"
   return 0
+}
+on_top() { # id
+  local top
+  top=$(x xprop -root _NET_CLIENT_LIST_STACKING | awk -F '[ ,]+' '{ print $NF }')
+  [[ $top == 0x* ]] && ((top == $1))
 }
 
 # Clicks the centre of a layout item given in layout units, y measured from
@@ -261,13 +261,7 @@ start_app() { # run-name [env assignments...]
 # Waits for the program to end; its pid stays in $ended_pid, its exit code in
 # $app_rc.
 wait_exit() { # seconds
-  local limit=$1 end=$((SECONDS + $1)) tries=0
-  while again $tries "$end"; do
-    tries=$((tries + 1))
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$app_pid" 2>/dev/null && fail "tallix still running $limit s after the quit: $(app_windows | cut -f2 | tr '\n' ' ')"
+  poll "$1" 0.1 ended "$app_pid" || fail "tallix still running $1 s after the quit: $(app_windows | cut -f2 | tr '\n' ' ')"
   wait "$app_pid"
   app_rc=$?
   ended_pid=$app_pid
@@ -362,18 +356,15 @@ box_reads() { # file lang question
 # question (its text, given a moment to be drawn). The box's screenshot
 # stays in $question_shot.
 check_question() { # what box-id lang question
-  local what=$1 box=$2 lang=$3 question=$4 title file="" end=$((SECONDS + 5)) tries=0
+  local what=$1 box=$2 lang=$3 question=$4 title
   title=$(app_windows | awk -F '\t' -v id="$box" '$1 == id { print $2 }')
   [[ $title == "$BOX_TITLE" ]] || fail "$what: a window \"$title\" appeared instead of the question \"$question\""
   question_read=""
-  while again $tries "$end"; do
-    tries=$((tries + 1))
-    file=$(window_shot "$box" question) && box_reads "$file" "$lang" "$question" && break
-    file=""
-    sleep 0.3
-  done
-  [[ -n $file ]] || fail "$what: the box reads ${question_read:-nothing}, not the question \"$question\""
-  question_shot=$file
+  poll 5 0.3 shows_question "$box" "$lang" "$question" ||
+    fail "$what: the box reads ${question_read:-nothing}, not the question \"$question\""
+}
+shows_question() { # box-id lang question; its screenshot in $question_shot
+  question_shot=$(window_shot "$1" question) && box_reads "$question_shot" "$2" "$3"
 }
 
 # The question's buttons: "en" requires the English words Yes and No on the
@@ -409,14 +400,8 @@ quit_app() { # run-name panel-id lang buttons(en|zh|-) questions...
   x wmctrl -i -c "$panel" || fail "$name: the close request to the control panel failed"
   for question in "$@"; do
     q=$((q + 1))
-    box="" end=$((SECONDS + 30)) tries=0
-    while again $tries "$end"; do
-      tries=$((tries + 1))
-      box=$(app_window_ids | comm -13 <(echo "$known") - | head -1)
-      [[ -n $box ]] && break
-      sleep 0.1
-    done
-    [[ -n $box ]] || fail "$name: question $q of the quit did not appear"
+    box=""
+    poll 30 0.1 new_window || fail "$name: question $q of the quit did not appear"
     known=$(printf '%s\n%s\n' "$known" "$box" | sort)
     sleep 0.3
     screenshot "$name-quit-question-$q"
@@ -424,21 +409,24 @@ quit_app() { # run-name panel-id lang buttons(en|zh|-) questions...
     [[ $buttons == - ]] || check_buttons "$name: question $q of the quit" "$question_shot" "$buttons"
     focus_window "$box"
     press Return
-    end=$((SECONDS + 30)) tries=0
-    while again $tries "$end"; do
-      tries=$((tries + 1))
-      app_window_ids | grep -qx "$box" || break
-      sleep 0.1
-    done
-    app_window_ids | grep -qx "$box" && fail "$name: question $q of the quit stayed open after Return"
+    poll 30 0.1 window_id_gone "$box" || fail "$name: question $q of the quit stayed open after Return"
   done
   # The quit closes every window of the program, then the program ends.
-  end=$((SECONDS + 30)) tries=0
-  while again $tries "$end" && [[ -n $(app_windows) ]]; do tries=$((tries + 1)); sleep 0.1; done
-  [[ -z $(app_windows) ]] || fail "$name: windows left after the quit: $(app_windows | cut -f2 | tr '\n' ' ')"
+  poll 30 0.1 no_windows || fail "$name: windows left after the quit: $(app_windows | cut -f2 | tr '\n' ' ')"
   wait_exit 30
   [[ $app_rc -eq 0 ]] || fail "$name: exit code $app_rc"
   [[ -z $(app_windows "$ended_pid") ]] || fail "$name: windows left after the program ended: $(app_windows "$ended_pid")"
+}
+
+new_window() { # the first window not in $known, in $box
+  box=$(app_window_ids | comm -13 <(echo "$known") - | head -1)
+  [[ -n $box ]]
+}
+window_id_gone() { # id
+  ! app_window_ids | grep -qx "$1"
+}
+no_windows() {
+  [[ -z $(app_windows) ]]
 }
 
 le32() { # file offset -> the signed 32-bit little-endian value there
@@ -535,25 +523,19 @@ screenshot run1-game
 stage="run1: reading the audience windows"
 # The paused clock holds still: two readings 1.5 s apart agree. The program
 # may still be busy with the clicks: it has a few seconds to get there.
-end=$((SECONDS + 10)) tries=0 paused_clock="" clock=""
-while again $tries "$end"; do
-  tries=$((tries + 1))
+clock_holds() {
   read_us=$(now_us)
   paused_clock=$(read_clock "Clock")
   sleep 1.5
   clock=$(read_clock "Clock")
-  [[ $clock == "$paused_clock" && $clock =~ ^1[45]:[0-5][0-9]$ ]] && break
-done
+  [[ $clock == "$paused_clock" && $clock =~ ^1[45]:[0-5][0-9]$ ]]
+}
+paused_clock="" clock=""
+poll 10 0 clock_holds
 [[ $clock == "$paused_clock" ]] || fail "run1: the paused game clock moved from \"$paused_clock\" to \"$clock\""
 [[ $paused_clock =~ ^1[45]:[0-5][0-9]$ ]] || fail "run1: the game clock reads \"$paused_clock\", not a time of a 15-minute game"
-end=$((SECONDS + 5)) tries=0 scores=""
-while again $tries "$end"; do
-  tries=$((tries + 1))
-  scores=$(read_scores "Scoreboard")
-  [[ $scores == "2 1" ]] && break
-  sleep 0.3
-done
-[[ $scores == "2 1" ]] || fail "run1: the scoreboard shows \"$scores\", not 2 on the left and 1 on the right"
+scores=""
+poll 5 0.3 reads scores "2 1" read_scores "Scoreboard" || fail "run1: the scoreboard shows \"$scores\", not 2 on the left and 1 on the right"
 log "run1: the audience sees the game paused at $paused_clock and the scores 2 : 1"
 
 stage="run1: saving the log"
@@ -571,12 +553,10 @@ sleep 0.3
 expect_only_windows "run1: after saving the log" "${RUN1_WINDOWS[@]}"
 # The file is written once the dialog has gone, which a busy machine may take
 # a while over: four entries end in eight CRs.
-end=$((SECONDS + 30)) tries=0
-while again $tries "$end"; do
-  tries=$((tries + 1))
-  [[ -f $work/match.txt ]] && (($(tr -cd '\r' <"$work/match.txt" | wc -c) >= 8)) && break
-  sleep 0.2
-done
+log_saved() {
+  [[ -f $work/match.txt ]] && (($(tr -cd '\r' <"$work/match.txt" | wc -c) >= 8))
+}
+poll 30 0.2 log_saved
 [[ -f $work/match.txt ]] || fail "run1: the log was not saved"
 
 # The saved bytes: the start entry, then the goals as scored, each entry
@@ -630,14 +610,8 @@ screenshot run2-traditional
 panel_shot "$panel" panel-zh-tw
 log "run2: Traditional Chinese titles shown"
 stage="run2: reading the audience windows"
-end=$((SECONDS + 5)) tries=0 clock=""
-while again $tries "$end"; do
-  tries=$((tries + 1))
-  clock=$(read_clock "時鐘")
-  [[ $clock == 15:00 ]] && break
-  sleep 0.3
-done
-[[ $clock == 15:00 ]] || fail "run2: the clock window reads \"$clock\", not the stored 15-minute game"
+clock=""
+poll 5 0.3 reads clock 15:00 read_clock "時鐘" || fail "run2: the clock window reads \"$clock\", not the stored 15-minute game"
 # No game: one question, with Chinese buttons.
 quit_app run2 "$panel" chi_tra zh "您確定要退出此應用程序嗎？"
 # Loaded at start and stored again unchanged: still the 15-minute game.

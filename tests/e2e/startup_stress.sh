@@ -85,18 +85,21 @@ window_id() { # title
 
 # Waits `step_wait` seconds for a window with the title, mapped and viewable.
 wait_viewable() { # title -> id
-  local end=$((SECONDS + step_wait + 1)) tries=0 id
-  while again $tries $end; do
-    tries=$((tries + 1))
-    id=$(window_id "$1")
-    if [[ -n $id ]] && x xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then
-      echo "$id"
-      return 0
-    fi
-    kill -0 "$app_pid" 2>/dev/null || return 1
-    sleep 0.05
-  done
+  poll $((step_wait + 1)) 0.05 viewable "$1"
+}
+viewable() { # title -> id; status 2 once the program has ended
+  local id
+  id=$(window_id "$1")
+  if [[ -n $id ]] && x xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+    echo "$id"
+    return 0
+  fi
+  ended "$app_pid" && return 2
   return 1
+}
+question_shown() { # the window's id in $question
+  question=$(window_id "tallix") # the prompts carry the program's name
+  [[ -n $question ]]
 }
 
 click_rel() { # id layoutW layoutH x y (a point in layout units)
@@ -117,19 +120,11 @@ for start in $(seq 1 "$starts"); do
   click_rel "$dlg" 232 64 196 46 || fail "the click on OK failed"
   panel=$(wait_viewable "Tallix V2.1") || fail "no control panel within $step_wait s after OK"
   x wmctrl -i -c "$panel" || fail "the close request to the panel failed"
-  question="" tries=0 end=$((SECONDS + step_wait + 1))
-  while again $tries $end; do
-    tries=$((tries + 1))
-    question=$(window_id "tallix") # the prompts carry the program's name
-    [[ -n $question ]] && break
-    sleep 0.05
-  done
-  [[ -n $question ]] || fail "no quit question within $step_wait s after closing the panel"
+  question=""
+  poll $((step_wait + 1)) 0.05 question_shown || fail "no quit question within $step_wait s after closing the panel"
   x xdotool windowfocus --sync "$question" 2>/dev/null
   x xdotool key Return || fail "Return on the quit question failed"
-  tries=0 end=$((SECONDS + step_wait + 1))
-  while again $tries $end && kill -0 "$app_pid" 2>/dev/null; do tries=$((tries + 1)); sleep 0.05; done
-  kill -0 "$app_pid" 2>/dev/null && fail "tallix still running $step_wait s after the quit"
+  poll $((step_wait + 1)) 0.05 ended "$app_pid" || fail "tallix still running $step_wait s after the quit"
   wait "$app_pid"
   rc=$?
   app_pid=""

@@ -11,11 +11,27 @@ stop_pid() { # pid: TERM, then KILL if it lingers
   return 0
 }
 
-# Whether a poll may look again: until `end` (a value of SECONDS) has come
-# and it has looked three times, however little time the machine gives the
-# script, and never past the script's `deadline`.
-again() { # tries end
-  ((SECONDS < deadline)) && (($1 < 3 || SECONDS < $2))
+# Runs the command until it succeeds: for the seconds given and at least
+# three times, however little time the machine gives the script, and never
+# past the script's `deadline`; status 2 from the command gives up at once.
+# Waits for what either comes or never does (a hang) are long: they cost a
+# working program nothing.
+poll() { # seconds pause command...
+  local end=$((SECONDS + $1)) pause=$2 tries=0 rc
+  shift 2
+  while ((SECONDS < deadline)) && ((tries < 3 || SECONDS < end)); do
+    tries=$((tries + 1))
+    "$@"
+    rc=$?
+    ((rc == 0)) && return 0
+    ((rc == 2)) && return 1
+    sleep "$pause"
+  done
+  return 1
+}
+
+ended() { # pid
+  ! kill -0 "$1" 2>/dev/null
 }
 
 # Starts Xvfb on a free display and openbox, for programs run with their
